@@ -1,0 +1,16 @@
+#include "base/app_folders.h"
+
+#include "base/files.h"
+
+namespace ostrel {
+
+Result<Path> ensure_store_folder(const AppFolders& folders) {
+    if (folders.data.empty()) {
+        return fail("无法确定应用数据目录");
+    }
+    Path folder = folders.data / "ostrel";
+    TRY(create_folder(folder, Access::UserOnly));
+    return folder;
+}
+
+} // namespace ostrel

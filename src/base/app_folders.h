@@ -1,0 +1,19 @@
+#pragma once
+
+#include "base/file.h"
+#include "base/result.h"
+
+namespace ostrel {
+
+/// Where the platform keeps this program's things. A folder that it cannot name is empty.
+struct AppFolders {
+    /// Holds the executable, the settings file and the HTTP dumps.
+    Path program;
+    Path data;
+    Path config;
+};
+
+/// The folder of the database and the preferences file, created when it is missing.
+Result<Path> ensure_store_folder(const AppFolders& folders);
+
+} // namespace ostrel

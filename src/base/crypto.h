@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "base/result.h"
+
+// Bytes travel in strings.
+namespace ostrel {
+
+/// From the operating system's generator, fit for keys.
+Result<std::string> random_bytes(std::size_t count);
+
+std::string to_hex(std::string_view bytes);
+
+} // namespace ostrel

@@ -1,0 +1,30 @@
+#include "base/ini.h"
+
+#include "base/files.h"
+#include "base/text.h"
+
+namespace ostrel {
+
+std::vector<IniEntry> read_ini(const Path& path) {
+    const Result<std::string> text = read_file(path);
+    if (!text || !is_valid_utf8(*text)) {
+        return {};
+    }
+    std::vector<IniEntry> entries;
+    std::string section;
+    for (const std::string_view untrimmed : split(*text, '\n')) {
+        const std::string_view line = trim(untrimmed);
+        if (line.starts_with('#') || line.starts_with(';')) {
+            continue;
+        }
+        if (line.starts_with('[') && line.ends_with(']')) {
+            section = trim(line.substr(1, line.size() - 2));
+        } else if (const auto sides = split_once(line, "=")) {
+            entries.push_back(
+                {section, std::string(trim(sides->first)), std::string(trim(sides->second))});
+        }
+    }
+    return entries;
+}
+
+} // namespace ostrel

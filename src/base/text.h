@@ -1,0 +1,58 @@
+#pragma once
+
+#include <charconv>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// Texts are UTF-8 throughout the core.
+namespace ostrel {
+
+/// Every character with Unicode's White_Space property.
+inline constexpr std::string_view kWhiteSpace =
+    "\t\n\v\f\r \u0085\u00A0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009"
+    "\u200A\u2028\u2029\u202F\u205F\u3000";
+
+/// Removes `kWhiteSpace` from both ends.
+std::string_view trim(std::string_view text);
+
+inline bool is_blank(std::string_view text) {
+    return trim(text).empty();
+}
+
+/// True for one or more ASCII digits and nothing else.
+bool is_digits(std::string_view text);
+
+bool is_valid_utf8(std::string_view text);
+
+/// True for the second and later bytes of a character.
+inline bool is_continuation_byte(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+std::string ascii_lower(std::string_view text);
+
+std::vector<std::string_view> split(std::string_view text, char separator);
+
+/// The texts before and after the first `separator`, or nothing when it does not occur.
+std::optional<std::pair<std::string_view, std::string_view>> split_once(std::string_view text,
+                                                                        std::string_view separator);
+
+/// Reads a decimal number with an optional sign. The whole text must be the number, and must fit.
+template <class Number>
+std::optional<Number> parse_number(std::string_view text) {
+    if (text.starts_with('+') && !text.starts_with("+-")) {
+        text.remove_prefix(1);
+    }
+    Number number{};
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+} // namespace ostrel
