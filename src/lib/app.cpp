@@ -1,0 +1,40 @@
+#include "lib/app.h"
+
+#include "app_config/app_config.h"
+#include "http_dump/http_dump.h"
+#include "lib/commands/commands.h"
+#include "lib/state.h"
+
+namespace ostrel {
+
+App::App(AppFolders folders) {
+    states_.manage<AppFolders>(std::move(folders));
+    add_application_commands(commands_);
+    add_cancel_commands(commands_);
+}
+
+Result<> App::setup_app() {
+    const AppFolders& folders = *states_.find<AppFolders>();
+    TRY(ensure_store_folder(folders));
+
+    const AppConfig& config = states_.manage<AppConfig>(load_app_config(folders.program));
+    states_.manage<HttpDump>(config.saveHttpDump, folders.program);
+    states_.manage<UpdateState>();
+    states_.manage<AppState>();
+    return {};
+}
+
+bool App::shut_down(std::chrono::milliseconds grace) {
+    if (const auto* const state = states_.find<AppState>()) {
+        state->collect_cancel_flag.set();
+        state->export_cancel_flag.set();
+        state->import_cancel_flag.set();
+        state->clean_cancel_flag.set();
+    }
+    if (const auto* const update = states_.find<UpdateState>()) {
+        update->download_cancel_flag.set();
+    }
+    return commands_.stop(grace);
+}
+
+} // namespace ostrel

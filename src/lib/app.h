@@ -1,0 +1,35 @@
+#pragma once
+
+#include <chrono>
+
+#include "base/app_folders.h"
+#include "base/result.h"
+#include "lib/dispatch/command_table.h"
+
+namespace ostrel {
+
+/// The whole core, as the shell sees it.
+class App {
+public:
+    explicit App(AppFolders folders);
+
+    /// Builds the shared state. A failure is fatal to the start.
+    Result<> setup_app();
+
+    /// Says whether the name is a command; if so, `respond` is called exactly once.
+    bool dispatch_command(const Call& call, const Respond& respond) {
+        return commands_.dispatch_command(call, respond);
+    }
+
+    /// Asks every job to stop, and says whether all did within `grace`. While one still runs,
+    /// destroying the `App` waits for it.
+    bool shut_down(std::chrono::milliseconds grace);
+
+    const StateRegistry& states() const { return states_; }
+
+private:
+    StateRegistry states_;
+    CommandTable commands_{states_};
+};
+
+} // namespace ostrel
