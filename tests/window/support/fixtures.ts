@@ -1,0 +1,36 @@
+import { test as base } from 'vitest';
+
+import { Desktop } from './desktop';
+import { Home, Program } from './program';
+
+interface Fixtures {
+  desktop: Desktop;
+  home: Home;
+  /** Starts the program in the test's home. What still runs when the test ends is killed. */
+  start: () => Promise<Program>;
+  program: Program;
+}
+
+/* eslint-disable no-empty-pattern -- Vitest reads a fixture's needs from its first parameter. */
+export const test = base.extend<Fixtures>({
+  desktop: async ({}, use) => {
+    const desktop = await Desktop.start();
+    await use(desktop);
+    desktop.stop();
+  },
+  home: async ({}, use) => {
+    const home = new Home();
+    await use(home);
+    home.remove();
+  },
+  start: async ({ desktop, home }, use) => {
+    const programs: Program[] = [];
+    await use(async () => {
+      const program = await Program.start(desktop, home);
+      programs.push(program);
+      return program;
+    });
+    for (const program of programs) await program.run.kill();
+  },
+  program: async ({ start }, use) => use(await start()),
+});
