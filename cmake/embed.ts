@@ -1,4 +1,4 @@
-// Writes a built page as the C++ table `kEmbeddedAssets`, each file as one Brotli stream.
+// Writes a built page as the C++ table `EMBEDDED_ASSETS`, each file as one Brotli stream.
 // usage: embed.ts <page folder> <output file>
 import { createHash } from 'node:crypto';
 import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
@@ -47,7 +47,7 @@ constexpr EmbeddedFile kFiles[] = {
 ${entries.join('\n')}
 };
 
-extern constinit const EmbeddedAssets kEmbeddedAssets{kFiles, ${hashSources(scripts)}};
+extern constinit const EmbeddedAssets EMBEDDED_ASSETS{kFiles, ${hashSources(scripts)}};
 
 } // namespace ostrel
 `,

@@ -12,6 +12,8 @@ namespace ostrel {
 /// From the operating system's generator, fit for keys.
 Result<std::string> random_bytes(std::size_t count);
 
+std::string sha256(std::string_view bytes);
+
 std::string to_hex(std::string_view bytes);
 
 } // namespace ostrel

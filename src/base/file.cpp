@@ -1,5 +1,6 @@
 #include "base/file.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <system_error>
@@ -76,10 +77,12 @@ Result<File> File::open(const Path& path, Mode mode, Access access) {
     return File(stream);
 }
 
-Result<std::string> File::read_to_end() {
+Result<std::string> File::read(std::size_t limit) {
     std::string bytes;
     std::array<char, 16384> buffer{};
-    while (const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), stream_.get())) {
+    for (std::size_t count = 1; count > 0;) {
+        const std::size_t wanted = std::min(buffer.size(), limit - bytes.size());
+        count = std::fread(buffer.data(), 1, wanted, stream_.get());
         bytes.append(buffer.data(), count);
     }
     if (std::ferror(stream_.get()) != 0) {

@@ -32,7 +32,8 @@ public:
 
     static Result<File> open(const Path& path, Mode mode, Access access = Access::Default);
 
-    Result<std::string> read_to_end();
+    /// Reads to the end of the file, or until it has `limit` bytes.
+    Result<std::string> read(std::size_t limit = std::string::npos);
     Result<> write(std::string_view bytes);
 
     /// Returns once what was written is on the disk.

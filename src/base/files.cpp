@@ -15,6 +15,14 @@ Result<> sync_file(const Path& path) {
     return file.sync();
 }
 
+/// A file that the user has made private stays private, and a read-only one stays unwritten.
+void keep_permissions(const Path& target, const Path& sibling) {
+    std::error_code ignored; // not every file system has permissions
+    if (const fs::file_status old = fs::status(target, ignored); fs::is_regular_file(old)) {
+        fs::permissions(sibling, old.permissions(), ignored);
+    }
+}
+
 } // namespace
 
 Path path_from_text(std::string_view text) {
@@ -33,9 +41,16 @@ Result<> check(const std::error_code& error) {
     return {};
 }
 
+Result<bool> path_exists(const Path& path) {
+    std::error_code error;
+    const bool found = fs::exists(path, error);
+    TRY(check(error));
+    return found;
+}
+
 Result<std::string> read_file(const Path& path) {
     TRY_ASSIGN(File file, File::open(path, File::Mode::Read));
-    return file.read_to_end();
+    return file.read();
 }
 
 Result<> create_folder(const Path& folder, Access access) {
@@ -57,6 +72,9 @@ Result<> replace_file(const Path& target, const FileWriter& write, Access access
         fs::remove(sibling, ignored);
     });
 
+    if (access == Access::Default) {
+        keep_permissions(target, sibling);
+    }
     TRY(write(sibling));
     TRY(sync_file(sibling));
     std::error_code error;
@@ -72,6 +90,15 @@ Result<> replace_file(const Path& target, std::string_view bytes, Access access)
         return file.write(bytes);
     };
     return replace_file(target, write, access);
+}
+
+void discard_partial_files(const Path& folder) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+        if (path_text(entry->path().filename()).find(kPartialMark) != std::string::npos) {
+            fs::remove(*entry, error);
+        }
+    }
 }
 
 } // namespace ostrel

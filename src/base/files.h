@@ -16,6 +16,8 @@ std::string path_text(const Path& path);
 /// The outcome of a `std::filesystem` call.
 Result<> check(const std::error_code& error);
 
+Result<bool> path_exists(const Path& path);
+
 Result<std::string> read_file(const Path& path);
 
 /// Creates the folder with its missing parents; `access` applies to the folder itself.
@@ -28,5 +30,9 @@ using FileWriter = std::function<Result<>(const Path&)>;
 /// whole, old or new, whatever happens. Every file that the program replaces goes through here.
 Result<> replace_file(const Path& target, const FileWriter& write, Access access = Access::Default);
 Result<> replace_file(const Path& target, std::string_view bytes, Access access = Access::Default);
+
+/// Removes the siblings that `replace_file` left in a folder of ours when the process was killed,
+/// along with files named after them.
+void discard_partial_files(const Path& folder);
 
 } // namespace ostrel

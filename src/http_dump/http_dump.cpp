@@ -93,6 +93,7 @@ std::optional<Path> HttpDump::ensure_dump_dir() {
     }
 
     const Path folder = *root_ / employee / now_file_stamp();
+    create_private_folder(*root_); // may be another user's, who started the program first
     if (!create_private_folder(folder.parent_path()) || !create_private_folder(folder)) {
         return std::nullopt;
     }

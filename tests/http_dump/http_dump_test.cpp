@@ -36,7 +36,7 @@ TEST_F(Dump, WritesAnExchangeAsTwoPrivateFiles) {
     EXPECT_THAT(files_in(base), ElementsAre("_README.txt", "____7/0001_pol_info_na.json",
                                             "____7/0001_pol_info_na_response.json", other + ".json",
                                             other + "_response.json"));
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(temp / "temp")) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(temp.path())) {
         EXPECT_TRUE(is_user_only(entry)) << entry;
     }
 

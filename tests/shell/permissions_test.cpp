@@ -14,7 +14,7 @@ namespace {
 TEST(Capability, AdmitsOnlyTheOwnPageItsWindowsAndTheListedOperations) {
     const auto admits = [](std::string_view origin, std::string_view window,
                            std::string_view name) {
-        return kAppCapability.admit({origin, window}, name).has_value();
+        return APP_CAPABILITY.admit({origin, window}, name).has_value();
     };
     EXPECT_TRUE(admits("ostrel://app", "main", "window:minimize"));
     EXPECT_TRUE(admits("ostrel://app", "main", "ping"));

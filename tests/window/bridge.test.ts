@@ -87,7 +87,7 @@ test('a framed page reaches nothing, not even by framing ours', async ({ program
       bridge: reach(() => window.ostrel),
       channel: reach(() => window.qt),
       parent: reach(() => parent.ostrel),
-      innerFrame: reach(() => frames[0].location.href === 'about:blank'),
+      blankInnerFrame: reach(() => frames[0].location.href === 'about:blank'),
     }, '*'), 500);
   </script>`);
   const report = await program.page.evaluate((src) => {
@@ -99,7 +99,7 @@ test('a framed page reaches nothing, not even by framing ours', async ({ program
     bridge: 'absent',
     channel: 'absent',
     parent: 'denied',
-    innerFrame: 'reached',
+    blankInnerFrame: 'reached',
   });
 });
 

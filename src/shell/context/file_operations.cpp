@@ -32,13 +32,6 @@ auto scoped(Result<T> (*body)(const Path&, Arguments...)) {
     };
 }
 
-Result<bool> path_exists(const Path& path) {
-    std::error_code error;
-    const bool found = fs::exists(path, error);
-    TRY(check(error));
-    return found;
-}
-
 Result<> make_folder(const Path& path) {
     return create_folder(path);
 }

@@ -60,7 +60,7 @@ bool lists(std::span<const std::string_view> names, std::string_view name) {
 
 } // namespace
 
-constinit const Capability kAppCapability{kWindows, kOperations};
+constinit const Capability APP_CAPABILITY{kWindows, kOperations};
 
 bool Capability::covers_window(std::string_view label) const {
     return lists(windows, label);

@@ -33,6 +33,6 @@ struct Capability {
     Result<> admit(const Caller& caller, std::string_view name) const;
 };
 
-extern const Capability kAppCapability;
+extern const Capability APP_CAPABILITY;
 
 } // namespace ostrel

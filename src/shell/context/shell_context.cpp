@@ -22,7 +22,7 @@ Result<ShellContext> build_shell_context(const EmbeddedAssets& assets) {
         .security_policy = kSecurityPolicy,
         .assets = assets,
         .window_icon = icon == nullptr ? "" : decode(*icon).value_or(""),
-        .capability = kAppCapability,
+        .capability = APP_CAPABILITY,
     };
 }
 

@@ -38,7 +38,7 @@ std::vector<Monitor> available_monitors() {
 std::vector<std::string> window_labels() {
     std::vector<std::string> labels;
     for (const QWidget* const widget : QApplication::topLevelWidgets()) {
-        if (auto label = widget->objectName().toStdString(); kAppCapability.covers_window(label)) {
+        if (auto label = widget->objectName().toStdString(); APP_CAPABILITY.covers_window(label)) {
             labels.push_back(std::move(label));
         }
     }
