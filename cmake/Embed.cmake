@@ -16,7 +16,7 @@ extern constinit const std::string_view @symbol@{kBytes, sizeof kBytes};
   target_sources(${target} PRIVATE "${CMAKE_CURRENT_BINARY_DIR}/${symbol}.cpp")
 endfunction()
 
-# Embeds the page in `folder` as `ostrel::kEmbeddedAssets`.
+# Embeds the page in `folder` as `ostrel::EMBEDDED_ASSETS`.
 function(ostrel_embed_page target folder)
   set(script "${PROJECT_SOURCE_DIR}/cmake/embed.ts")
   set(output "${CMAKE_CURRENT_BINARY_DIR}/${target}_assets.cpp")

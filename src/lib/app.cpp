@@ -1,6 +1,8 @@
 #include "lib/app.h"
 
 #include "app_config/app_config.h"
+#include "db/open.h"
+#include "db/session.h"
 #include "http_dump/http_dump.h"
 #include "lib/commands/commands.h"
 #include "lib/state.h"
@@ -10,18 +12,32 @@ namespace ostrel {
 App::App(AppFolders folders) {
     states_.manage<AppFolders>(std::move(folders));
     add_application_commands(commands_);
+    add_cache_commands(commands_);
     add_cancel_commands(commands_);
+    add_cart_commands(commands_);
+    add_customer_commands(commands_);
+    add_dict_commands(commands_);
+    add_result_commands(commands_);
+    add_session_commands(commands_);
+    add_todo_commands(commands_);
 }
 
 Result<> App::setup_app() {
     const AppFolders& folders = *states_.find<AppFolders>();
-    TRY(ensure_store_folder(folders));
+    TRY_ASSIGN(LocalDb db, open_store(folders));
+    (void)clear_session(db); // every start begins signed out
 
     const AppConfig& config = states_.manage<AppConfig>(load_app_config(folders.program));
     states_.manage<HttpDump>(config.saveHttpDump, folders.program);
     states_.manage<UpdateState>();
-    states_.manage<AppState>();
+    states_.manage<AppState>(std::move(db));
     return {};
+}
+
+void App::clear_session_on_close_request() {
+    if (auto* const state = states_.find<AppState>()) {
+        (void)clear_session(*state->db.lock());
+    }
 }
 
 bool App::shut_down(std::chrono::milliseconds grace) {

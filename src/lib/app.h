@@ -13,13 +13,16 @@ class App {
 public:
     explicit App(AppFolders folders);
 
-    /// Builds the shared state. A failure is fatal to the start.
+    /// Opens the store, signs out and builds the shared state. A failure is fatal to the start.
     Result<> setup_app();
 
     /// Says whether the name is a command; if so, `respond` is called exactly once.
     bool dispatch_command(const Call& call, const Respond& respond) {
         return commands_.dispatch_command(call, respond);
     }
+
+    /// Signs the agent out, when any window is asked to close. A failure does not stop the close.
+    void clear_session_on_close_request();
 
     /// Asks every job to stop, and says whether all did within `grace`. While one still runs,
     /// destroying the `App` waits for it.

@@ -6,18 +6,23 @@
 #include "base/file.h"
 #include "base/flag.h"
 #include "base/guarded.h"
+#include "db/sql/local_db.h"
 
 namespace ostrel {
 
 /// The shared state of the commands. A job takes copies of the flags it uses. Each start of a job
 /// clears its cancel flag, so a cancel sent while nothing runs is harmless.
 struct AppState {
+    explicit AppState(LocalDb store) : db(std::move(store)) {}
+
     Flag collect_cancel_flag;
     Flag export_cancel_flag;
     Flag import_cancel_flag;
     Flag import_running_flag;
     Flag clean_cancel_flag;
     Flag clean_running_flag;
+    /// Behind the store lock, which is never held across a request or the writing of a file.
+    Guarded<LocalDb> db;
     /// The result workbook of the last import; empty when there is none.
     Guarded<Path> last_import_result;
 };

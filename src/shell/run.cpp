@@ -55,8 +55,30 @@ Result<ShellContext> build_context_on_big_stack(const EmbeddedAssets& assets) {
     return context;
 }
 
+/// Hears every window of the program being asked to close. Dialogs carry no label.
+class CloseListener final : public QObject {
+public:
+    CloseListener(App& app, const Capability& capability) : app_(app), capability_(capability) {
+        QApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() == QEvent::Close &&
+            capability_.covers_window(target->objectName().toStdString())) {
+            app_.clear_session_on_close_request();
+        }
+        return false;
+    }
+
+private:
+    App& app_;
+    const Capability& capability_;
+};
+
 int run_window(const ShellContext& context, const AppFolders& folders, SingleInstance& instance) {
     App app(folders);
+    CloseListener close_listener(app, context.capability);
     Bridge bridge(app, context.capability);
     auto window = std::make_unique<MainWindow>(context, bridge);
     bridge.attach(*window);

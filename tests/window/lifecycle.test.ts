@@ -34,7 +34,13 @@ test('closes cleanly with calls unanswered', async ({ desktop, program }) => {
     void window.ostrel.invoke('dialog:open', { options: { title: 'Open' } });
   });
   await desktop.activeWindow('Open — Ostrel');
-  expect(await program.close()).toBe(0);
+  await program.page.evaluate(() => {
+    setTimeout(() => {
+      for (let call = 0; call < 500; call++) void window.ostrel.invoke('db_list_cart');
+      void window.ostrel.invoke('window:close');
+    });
+  });
+  expect(await program.run.ended).toBe(0);
 });
 
 test('a start that fails says why in its status and output', async ({ desktop, home }) => {

@@ -1,8 +1,9 @@
 #include "app_config/app_config.h"
 #include "base/files.h"
 #include "base/identity.h"
+#include "db/settings.h"
 #include "lib/commands/commands.h"
-#include "lib/state.h"
+#include "lib/commands/locked.h"
 #include "ui_prefs/ui_prefs.h"
 
 namespace ostrel {
@@ -40,20 +41,24 @@ AppInfo get_app_info() {
     return {kProductName, kVersion, "S6"};
 }
 
-EnvConfig get_env_config(const AppFolders& folders, const AppConfig& config) {
+EnvConfig get_env_config(AppState& state, const AppConfig& config) {
+    const auto db = state.db.lock();
+    const bool use_mock = use_mock_enabled(*db);
     const DemoIdentity demo = demo_identity(config);
     return {
+        .useMock = use_mock,
         .shopApiBase = config.shopApiBase,
         .h5BaseUrl = config.h5BaseUrl,
         .customerServiceUrl = config.customerServiceUrl,
         .updateCheckUrl = update_check_url(),
         .changelogUrl = changelog_url(),
         .collectListUrl = collect_list_url(config),
-        .appDataDir = path_text(ensure_store_folder(folders).value_or(Path())),
+        .appDataDir = path_text(db->path().parent_path()),
         .demoExternalUid = demo.externalUid,
         .demoDisplayName = demo.displayName,
         .demoEmpNo = demo.empNo,
         .envName = "dev",
+        .showLocalDebug = use_mock,
     };
 }
 
@@ -63,6 +68,8 @@ void add_application_commands(CommandTable& table) {
     table.sync("ping", [] { return "pong"; });
     table.sync("get_app_info", get_app_info);
     table.sync("get_env_config", get_env_config);
+    table.sync("get_use_mock", locked(use_mock_enabled));
+    table.sync("set_use_mock", arg<bool>("value"), locked(set_use_mock));
     table.sync("ui_load_fab_cart_pos", ui_load_fab_cart_pos);
     table.sync("ui_save_fab_cart_pos", arg<double>("x"), arg<double>("y"), ui_save_fab_cart_pos);
 }

@@ -6,6 +6,13 @@
 namespace ostrel {
 
 void add_application_commands(CommandTable& table);
+void add_cache_commands(CommandTable& table);
 void add_cancel_commands(CommandTable& table);
+void add_cart_commands(CommandTable& table);
+void add_customer_commands(CommandTable& table);
+void add_dict_commands(CommandTable& table);
+void add_result_commands(CommandTable& table);
+void add_session_commands(CommandTable& table);
+void add_todo_commands(CommandTable& table);
 
 } // namespace ostrel

@@ -1,0 +1,48 @@
+#include "db/customers/dict_labels.h"
+
+#include "base/text.h"
+#include "db/customers/kinds.h"
+
+namespace ostrel {
+namespace {
+
+struct DictField {
+    const CustKind& kind;
+    std::string_view key;
+    std::string_view dict_type;
+};
+
+constexpr DictField kDictFields[] = {
+    {kCustomer, "sex", "cache_filter_gender"},
+    {kCustomer, "marital", "cache_filter_marital"},
+    {kCustomer, "education", "cache_filter_edu"},
+    {kPolicy, "status", "cache_filter_pol_status"},
+    {kPlan, "planStatus", "cache_filter_pol_status"},
+};
+
+/// A value that is a code already stays, even when it is another option's label too. Otherwise each
+/// start would move it on to the next option.
+constexpr std::string_view kRewrite = R"(
+    WITH options AS (
+        SELECT code, label, sort FROM dict_items
+        WHERE dict_type = ?1 AND code NOT IN ('', 'ALL') AND label NOT IN ('', '全部'))
+    UPDATE {table}
+    SET {column} = (SELECT code FROM options WHERE label = trim({column}, ?2) ORDER BY sort)
+    WHERE {column} <> ''
+        AND {column} NOT IN (SELECT code FROM options)
+        AND trim({column}, ?2) IN (SELECT label FROM options WHERE label <> code))";
+
+} // namespace
+
+Result<> normalize_cust_dict_labels(LocalDb& db, std::optional<std::string_view> dict_type) {
+    for (const DictField& field : kDictFields) {
+        if (!dict_type || dict_type == field.dict_type) {
+            const auto sql = fmt::format(kRewrite, fmt::arg("table", field.kind.table),
+                                         fmt::arg("column", field_column(field.key)));
+            TRY(db.execute(sql, {field.dict_type, kWhiteSpace}));
+        }
+    }
+    return {};
+}
+
+} // namespace ostrel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "base/result.h"
+#include "db/sql/local_db.h"
+
+namespace ostrel {
+
+/// An immediate transaction that rolls back unless it is committed.
+class Transaction {
+public:
+    static Result<Transaction> begin(LocalDb& db);
+
+    /// Returns once the changes are on the disk. The transaction is over either way.
+    Result<> commit();
+
+private:
+    struct RollBack {
+        void operator()(LocalDb* db) const;
+    };
+
+    explicit Transaction(LocalDb& db) : db_(&db) {}
+
+    std::unique_ptr<LocalDb, RollBack> db_;
+};
+
+} // namespace ostrel
