@@ -1,5 +1,6 @@
 #include "shell/single_instance.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -29,6 +30,9 @@ SingleInstance::SingleInstance(const Path& data_folder)
     : address_(address_for(data_folder)), lock_(address_ + ".lock") {
     lock_.setStaleLockTime(0); // stale only when its process is gone, never by age
     server_.setSocketOptions(QLocalServer::UserAccessOption);
+    // A start that comes while this one is ending must wait for the lock, not hand over to it.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &server_,
+                     &QLocalServer::close);
 }
 
 Result<SingleInstance::Role> SingleInstance::claim() {
