@@ -1,10 +1,13 @@
 find_package(Threads REQUIRED)
+find_package(CURL REQUIRED)
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(OpenSSL 3 REQUIRED)
+find_package(simdjson REQUIRED)
 find_package(tl-expected REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(BrotliDecoder REQUIRED IMPORTED_TARGET libbrotlidec)
+pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 
 if(OSTREL_SHELL)
   find_package(Qt6 6.4 REQUIRED COMPONENTS Network WebChannel WebEngineWidgets Widgets)

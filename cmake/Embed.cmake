@@ -1,19 +1,16 @@
-# Embeds a text file of the current source folder as `const std::string_view ostrel::<symbol>`.
+# Embeds a file as `const std::string_view ostrel::<symbol>`.
 function(ostrel_embed_text target symbol file)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")
-  file(READ "${file}" hex HEX)
-  string(REGEX REPLACE "(..)" "'\\\\x\\1'," bytes "${hex}")
-  file(CONFIGURE OUTPUT ${symbol}.cpp @ONLY CONTENT [[
-#include <string_view>
-
-namespace ostrel {
-
-constexpr char kBytes[] = {@bytes@};
-extern constinit const std::string_view @symbol@{kBytes, sizeof kBytes};
-
-} // namespace ostrel
-]])
-  target_sources(${target} PRIVATE "${CMAKE_CURRENT_BINARY_DIR}/${symbol}.cpp")
+  cmake_path(ABSOLUTE_PATH file)
+  set(script "${PROJECT_SOURCE_DIR}/cmake/EmbedText.cmake")
+  set(output "${CMAKE_CURRENT_BINARY_DIR}/${symbol}.cpp")
+  add_custom_command(
+    OUTPUT "${output}"
+    COMMAND "${CMAKE_COMMAND}" "-DFILE=${file}" "-DSYMBOL=${symbol}" "-DOUTPUT=${output}"
+            -P "${script}"
+    DEPENDS "${file}" "${script}"
+    COMMENT "Embedding ${symbol}"
+    VERBATIM)
+  target_sources(${target} PRIVATE "${output}")
 endfunction()
 
 # Embeds the page in `folder` as `ostrel::EMBEDDED_ASSETS`.

@@ -93,9 +93,4 @@ std::string changelog_url() {
     return service_url("/ostrel/versions/changelog.html");
 }
 
-std::string collect_list_url(const AppConfig& config) {
-    return config.agentOrigin +
-           "/crm/clientManage/clientListFilter.dhtml?ajaxRequest=SMTResourceNew";
-}
-
 } // namespace ostrel

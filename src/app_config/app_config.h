@@ -46,6 +46,4 @@ DemoIdentity demo_identity(const AppConfig& config);
 std::string update_check_url();
 std::string changelog_url();
 
-std::string collect_list_url(const AppConfig& config);
-
 } // namespace ostrel

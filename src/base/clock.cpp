@@ -13,6 +13,16 @@ std::tm local_now() {
 
 } // namespace
 
+Date local_today() {
+    const std::tm now = local_now();
+    return std::chrono::year(now.tm_year + 1900) / (now.tm_mon + 1) / now.tm_mday;
+}
+
+std::int64_t now_millis() {
+    const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(since_epoch).count();
+}
+
 std::string today_ymd() {
     return fmt::format("{:%Y-%m-%d}", local_now());
 }

@@ -1,9 +1,19 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <string>
 
 // The present moment in local time.
 namespace ostrel {
+
+/// A calendar day, without a time or a zone.
+using Date = std::chrono::sys_days;
+
+Date local_today();
+
+/// Since the Unix epoch.
+std::int64_t now_millis();
 
 /// "2024-03-05"
 std::string today_ymd();

@@ -3,24 +3,56 @@
 #include <iterator>
 #include <new>
 
+#include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
 namespace ostrel {
+namespace {
+
+const unsigned char* unsigned_data(std::string_view bytes) {
+    return reinterpret_cast<const unsigned char*>(bytes.data());
+}
+
+unsigned char* writable_data(std::string& bytes) {
+    return reinterpret_cast<unsigned char*>(bytes.data());
+}
+
+} // namespace
 
 Result<std::string> random_bytes(std::size_t count) {
     std::string bytes(count, '\0');
-    if (RAND_bytes_ex(nullptr, reinterpret_cast<unsigned char*>(bytes.data()), count, 0) != 1) {
+    if (RAND_bytes_ex(nullptr, writable_data(bytes), count, 0) != 1) {
         return fail("无法获取系统随机数");
     }
     return bytes;
 }
 
+Result<std::string> new_uuid() {
+    TRY_ASSIGN(std::string bytes, random_bytes(16));
+    bytes[6] = static_cast<char>((bytes[6] & 0x0F) | 0x40); // the version
+    bytes[8] = static_cast<char>((bytes[8] & 0x3F) | 0x80); // the variant
+    std::string text = to_hex(bytes);
+    for (const std::size_t at : {8U, 13U, 18U, 23U}) {
+        text.insert(at, 1, '-');
+    }
+    return text;
+}
+
 std::string sha256(std::string_view bytes) {
     std::string digest(SHA256_DIGEST_LENGTH, '\0');
-    if (SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
-               reinterpret_cast<unsigned char*>(digest.data())) == nullptr) {
+    if (SHA256(unsigned_data(bytes), bytes.size(), writable_data(digest)) == nullptr) {
         throw std::bad_alloc(); // its only way to fail
+    }
+    return digest;
+}
+
+std::string hmac_sha256(std::string_view key, std::string_view bytes) {
+    std::string digest(SHA256_DIGEST_LENGTH, '\0');
+    if (EVP_Q_mac(nullptr, "HMAC", nullptr, "SHA256", nullptr, key.data(), key.size(),
+                  unsigned_data(bytes), bytes.size(), writable_data(digest), digest.size(),
+                  nullptr) == nullptr) {
+        throw std::bad_alloc();
     }
     return digest;
 }

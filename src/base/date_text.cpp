@@ -1,6 +1,5 @@
 #include "base/date_text.h"
 
-#include <chrono>
 #include <optional>
 #include <span>
 #include <vector>
@@ -15,26 +14,27 @@ namespace {
 /// A text is split at the first of these that it holds, wherever the others stand.
 constexpr std::string_view kRangeSeparators[] = {"至", "到", "~", "—"};
 
-using Date = std::optional<std::string>;
+using Reading = std::optional<std::string>;
 
-Date read_date(std::string_view year_text, std::string_view month_text, std::string_view day_text) {
+Reading read_date(std::string_view year_text, std::string_view month_text,
+                  std::string_view day_text) {
     const auto year = parse_number<int>(year_text);
     const auto month = parse_number<int>(month_text);
     const auto day = parse_number<int>(day_text);
     if (!year || !month || !day || !valid_ymd(*year, *month, *day)) {
         return std::nullopt;
     }
-    return format_ymd(*year, *month, *day);
+    return format_ymd(std::chrono::year(*year) / *month / *day);
 }
 
-Date read_chinese_form(std::string_view text) {
+Reading read_chinese_form(std::string_view text) {
     const auto year = split_once(text, "年");
     const auto month = year ? split_once(year->second, "月") : std::nullopt;
     const auto day = month ? split_once(month->second, "日") : std::nullopt;
     return day ? read_date(year->first, month->first, day->first) : std::nullopt;
 }
 
-Date read_separated_form(std::string_view text) {
+Reading read_separated_form(std::string_view text) {
     for (const char separator : {'/', '-', '.'}) {
         const auto pieces = split(text, separator);
         if (pieces.size() != 3) {
@@ -47,7 +47,7 @@ Date read_separated_form(std::string_view text) {
     return std::nullopt;
 }
 
-Date read_compact_form(std::string_view text) {
+Reading read_compact_form(std::string_view text) {
     if (text.size() != 8 || !is_digits(text)) {
         return std::nullopt;
     }
@@ -114,8 +114,9 @@ bool valid_ymd(int year, int month, int day) {
     return (std::chrono::year(year) / month / day).ok();
 }
 
-std::string format_ymd(int year, int month, int day) {
-    return fmt::format("{:04}-{:02}-{:02}", year, month, day);
+std::string format_ymd(std::chrono::year_month_day date) {
+    return fmt::format("{:04}-{:02}-{:02}", static_cast<int>(date.year()),
+                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
 }
 
 std::string normalize_date_text(std::string_view text) {

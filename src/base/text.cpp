@@ -2,26 +2,62 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <functional>
 
 namespace ostrel {
 namespace {
 
+struct Sequence {
+    std::size_t length;
+    bool is_character;
+};
+
+/// The character that starts a non-empty text, or as much of one as there is.
+Sequence first_sequence(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    if (lead < 0xC2 || lead > 0xF4) {
+        return {1, lead < 0x80};
+    }
+    // The range of the second byte rules out overlong forms, surrogates and what is beyond Unicode.
+    const int lowest = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    const int highest = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    const int second = text.size() > 1 ? static_cast<unsigned char>(text[1]) : 0;
+    if (second < lowest || second > highest) {
+        return {1, false};
+    }
+    const std::size_t wanted = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    std::size_t length = 2;
+    while (length < std::min(wanted, text.size()) && is_continuation_byte(text[length])) {
+        ++length;
+    }
+    return {length, length == wanted};
+}
+
 /// The length of the well-formed character that starts a non-empty text, or 0.
 std::size_t character_length(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    if (lead < 0x80) {
-        return 1;
+    const Sequence sequence = first_sequence(text);
+    return sequence.is_character ? sequence.length : 0;
+}
+
+/// How many bytes at the start of the text are well-formed.
+std::size_t valid_length(std::string_view text) {
+    constexpr std::uint64_t kHighBits = 0x8080'8080'8080'8080;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::uint64_t eight_bytes = kHighBits; // most of an answer is ASCII, passed over in strides
+        if (text.size() - at >= sizeof eight_bytes) {
+            std::memcpy(&eight_bytes, &text[at], sizeof eight_bytes);
+        }
+        const std::size_t length =
+            (eight_bytes & kHighBits) == 0 ? sizeof eight_bytes : character_length(text.substr(at));
+        if (length == 0) {
+            break;
+        }
+        at += length;
     }
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    if (lead < 0xC2 || lead > 0xF4 || text.size() < length ||
-        !std::ranges::all_of(text.substr(1, length - 1), is_continuation_byte)) {
-        return 0;
-    }
-    const auto second = static_cast<unsigned char>(text[1]);
-    const bool overlong = (lead == 0xE0 && second < 0xA0) || (lead == 0xF0 && second < 0x90);
-    const bool surrogate = lead == 0xED && second > 0x9F;
-    const bool beyond_unicode = lead == 0xF4 && second > 0x8F;
-    return overlong || surrogate || beyond_unicode ? 0 : length;
+    return at;
 }
 
 bool is_white_space(std::string_view character) {
@@ -57,19 +93,39 @@ std::string_view trim(std::string_view text) {
     return text;
 }
 
+bool contains(std::string_view text, std::string_view part) {
+    // `find` stops at every byte like the part's first, and a JSON text is full of quotes.
+    constexpr std::size_t kWorthATable = 512;
+    if (text.size() < kWorthATable) {
+        return text.find(part) != std::string_view::npos;
+    }
+    const std::boyer_moore_horspool_searcher searcher(part.begin(), part.end());
+    return std::search(text.begin(), text.end(), searcher) != text.end();
+}
+
+bool contains_any(std::string_view text, std::initializer_list<std::string_view> parts) {
+    return std::ranges::any_of(parts, [text](auto part) { return contains(text, part); });
+}
+
 bool is_digits(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool is_valid_utf8(std::string_view text) {
-    while (!text.empty()) {
-        const std::size_t length = character_length(text);
-        if (length == 0) {
-            return false;
-        }
-        text.remove_prefix(length);
+    return valid_length(text) == text.size();
+}
+
+std::string repair_utf8(std::string text) {
+    if (is_valid_utf8(text)) {
+        return text;
     }
-    return true;
+    std::string repaired;
+    for (std::string_view rest = text; !rest.empty();) {
+        const Sequence sequence = first_sequence(rest);
+        repaired += sequence.is_character ? rest.substr(0, sequence.length) : "\uFFFD";
+        rest.remove_prefix(sequence.length);
+    }
+    return repaired;
 }
 
 std::string ascii_lower(std::string_view text) {
@@ -80,6 +136,15 @@ std::string ascii_lower(std::string_view text) {
         }
     }
     return lower;
+}
+
+std::string replace_all(std::string_view text, std::string_view part, std::string_view by) {
+    std::string replaced;
+    while (const auto halves = split_once(text, part)) {
+        replaced.append(halves->first).append(by);
+        text = halves->second;
+    }
+    return replaced.append(text);
 }
 
 std::vector<std::string_view> split(std::string_view text, char separator) {

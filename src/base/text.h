@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,10 +23,16 @@ inline bool is_blank(std::string_view text) {
     return trim(text).empty();
 }
 
+bool contains(std::string_view text, std::string_view part);
+bool contains_any(std::string_view text, std::initializer_list<std::string_view> parts);
+
 /// True for one or more ASCII digits and nothing else.
 bool is_digits(std::string_view text);
 
 bool is_valid_utf8(std::string_view text);
+
+/// Puts U+FFFD in the place of each sequence that is not UTF-8.
+std::string repair_utf8(std::string text);
 
 /// True for the second and later bytes of a character.
 inline bool is_continuation_byte(char byte) {
@@ -33,6 +40,9 @@ inline bool is_continuation_byte(char byte) {
 }
 
 std::string ascii_lower(std::string_view text);
+
+/// `part` must not be empty.
+std::string replace_all(std::string_view text, std::string_view part, std::string_view by);
 
 std::vector<std::string_view> split(std::string_view text, char separator);
 

@@ -6,7 +6,7 @@
 namespace ostrel {
 
 ThreadPool::~ThreadPool() {
-    stop(std::chrono::milliseconds::zero());
+    stop(Deadline());
     for (std::thread& thread : threads_) {
         thread.join();
     }
@@ -24,7 +24,17 @@ void ThreadPool::submit(Task task) {
     task_waiting_.notify_one();
 }
 
-bool ThreadPool::stop(std::chrono::milliseconds grace) {
+void ThreadPool::detach(std::function<void()> work) {
+    auto run = [work = std::move(work)] {
+        try {
+            work();
+        } catch (const std::exception&) { // a bug in the background must not end the program
+        }
+    };
+    submit({.run = std::move(run), .cancel = [] {}});
+}
+
+bool ThreadPool::stop(Deadline deadline) {
     std::unique_lock lock(mutex_);
     stopped_ = true;
     const std::deque<Task> cancelled = std::exchange(waiting_, {});
@@ -35,7 +45,7 @@ bool ThreadPool::stop(std::chrono::milliseconds grace) {
         task.cancel();
     }
     lock.lock();
-    return task_ended_.wait_for(lock, grace, [this] { return running_ == 0; });
+    return task_ended_.wait_until(lock, deadline, [this] { return running_ == 0; });
 }
 
 bool ThreadPool::add_thread() {

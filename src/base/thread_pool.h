@@ -11,6 +11,8 @@
 
 namespace ostrel {
 
+using Deadline = std::chrono::steady_clock::time_point;
+
 /// Runs tasks that may block on the store or the network. A task that finds every thread busy gets
 /// a new one, up to the limit, so a long job never holds up a short one.
 class ThreadPool {
@@ -27,8 +29,11 @@ public:
 
     void submit(Task task);
 
-    /// Cancels the waiting and all later tasks. Says whether the running ones ended within `grace`.
-    bool stop(std::chrono::milliseconds grace);
+    /// For work that nobody waits for, and whose failure therefore has nobody to go to.
+    void detach(std::function<void()> work);
+
+    /// Cancels the waiting and all later tasks. Says whether the running ones ended in time.
+    bool stop(Deadline deadline);
 
 private:
     void work();

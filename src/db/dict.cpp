@@ -17,6 +17,11 @@ const Columns<DictItem> kColumns = {
 
 } // namespace
 
+Dicts with_prefix(Dicts dicts, std::string_view prefix) {
+    std::erase_if(dicts, [prefix](const auto& dict) { return !dict.first.starts_with(prefix); });
+    return dicts;
+}
+
 TableSpec dict_table() {
     return {
         .name = "dict_items",

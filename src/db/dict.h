@@ -17,6 +17,8 @@ struct DictItem {
     /// With `paramsCode`: how the portal's filter names the option.
     std::string searchTypeNo;
     std::string paramsCode;
+
+    bool operator==(const DictItem&) const = default;
 };
 JSON_RECORD(DictItem, JSON_FIELD(code), JSON_FIELD(label),
             JSON_FIELD(searchTypeNo).omitted_when_empty(),
@@ -24,6 +26,8 @@ JSON_RECORD(DictItem, JSON_FIELD(code), JSON_FIELD(label),
 
 /// The options of each dictionary type, in their order. All owners share them.
 using Dicts = std::map<std::string, std::vector<DictItem>>;
+
+Dicts with_prefix(Dicts dicts, std::string_view prefix);
 
 TableSpec dict_table();
 

@@ -19,6 +19,10 @@ const Columns<ShopSession> kColumns = {
 
 } // namespace
 
+std::string_view owner_of(const ShopSession& session) {
+    return trim(is_blank(session.empNo) ? session.externalUid : session.empNo);
+}
+
 TableSpec session_table() {
     return {"shop_session",
             concat({{"id", "INTEGER PRIMARY KEY CHECK (id = 1)"}}, kColumns.specs())};
@@ -33,8 +37,7 @@ Result<std::optional<ShopSession>> load_shop_session(LocalDb& db) {
 
 Result<> save_shop_session(LocalDb& db, const ShopSession& session) {
     // The owner first: one agent's session must never be stored while another's rows are open.
-    const std::string& uid = is_blank(session.empNo) ? session.externalUid : session.empNo;
-    if (!is_blank(uid)) {
+    if (const std::string_view uid = owner_of(session); !uid.empty()) {
         TRY(set_active_owner(db, uid, session.displayName));
     }
     TRY(db.execute("REPLACE INTO " + insert_target("shop_session", kColumns.names({"id"})),

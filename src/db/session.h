@@ -21,6 +21,9 @@ struct ShopSession {
 JSON_RECORD(ShopSession, JSON_FIELD(token), JSON_FIELD(shopUserId), JSON_FIELD(externalUid),
             JSON_FIELD(empNo), JSON_FIELD(displayName), JSON_FIELD(valid))
 
+/// Whose session it is: the employee number, else the portal identity, trimmed.
+std::string_view owner_of(const ShopSession& session);
+
 /// The settings key of the portal's Cookie header.
 inline constexpr std::string_view kBizCookie = "biz_cookie";
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "filter_items/filter_groups.h"
+
 namespace ostrel {
 namespace {
 
@@ -30,28 +32,30 @@ FilterItem to_filter_item(const DictItem& item) {
 }
 
 template <class Option>
-Result<std::map<std::string, std::vector<Option>>> list_types(LocalDb& db, std::string_view prefix,
-                                                              Option (*convert)(const DictItem&)) {
-    TRY_ASSIGN(const Dicts dicts, list_dicts(db));
+auto convert_all(const Dicts& dicts, Option (*convert)(const DictItem&)) {
     std::map<std::string, std::vector<Option>> options;
     for (const auto& [type, items] : dicts) {
-        if (type.starts_with(prefix)) {
-            std::ranges::transform(items, std::back_inserter(options[type]), convert);
-        }
+        std::ranges::transform(items, std::back_inserter(options[type]), convert);
     }
     return options;
+}
+
+Result<> store_absent(LocalDb& db, const Dicts& dicts, std::string_view source,
+                      const Dicts& present) {
+    for (const auto& [type, items] : dicts) {
+        if (!present.contains(type)) {
+            TRY(replace_dict(db, type, source, items));
+        }
+    }
+    return {};
 }
 
 } // namespace
 
 Result<> ensure_builtin_dicts(LocalDb& db) {
     TRY_ASSIGN(const Dicts stored, load_dicts(db));
-    for (const auto& [type, items] : builtin_dicts()) {
-        if (!stored.contains(type)) {
-            TRY(replace_dict(db, type, "builtin", items));
-        }
-    }
-    return {};
+    TRY(store_absent(db, builtin_dicts(), "builtin", stored));
+    return store_absent(db, filter_seed(), "seed", stored);
 }
 
 Result<Dicts> list_dicts(LocalDb& db) {
@@ -60,13 +64,18 @@ Result<Dicts> list_dicts(LocalDb& db) {
 }
 
 Result<DictOptions> list_dict_options(LocalDb& db) {
-    return list_types(db, "todo_", to_dict_option);
+    TRY_ASSIGN(const Dicts dicts, list_dicts(db));
+    return convert_all(with_prefix(dicts, "todo_"), to_dict_option);
 }
 
 Result<FilterItemSet> load_filter_items(LocalDb& db) {
-    FilterItemSet set;
-    TRY_ASSIGN(set.items, list_types(db, "cache_filter_", to_filter_item));
-    return set;
+    TRY_ASSIGN(const Dicts dicts, list_dicts(db));
+    Dicts groups = with_prefix(dicts, kFilterPrefix);
+    if (!filter_items_usable(groups)) {
+        groups = filter_seed();
+        TRY(store_absent(db, groups, "seed", {}));
+    }
+    return FilterItemSet{convert_all(groups, to_filter_item)};
 }
 
 } // namespace ostrel

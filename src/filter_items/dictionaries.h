@@ -35,7 +35,7 @@ JSON_RECORD(FilterItemSet, JSON_FIELD(items))
 
 using DictOptions = std::map<std::string, std::vector<DictOption>>;
 
-/// Stores each built-in dictionary whose type has no stored option.
+/// Stores each built-in dictionary and group of the filter seed whose type has no stored option.
 Result<> ensure_builtin_dicts(LocalDb& db);
 
 // Three views of the stored dictionaries, the built-in ones included.
@@ -45,7 +45,7 @@ Result<Dicts> list_dicts(LocalDb& db);
 /// The `todo_` types.
 Result<DictOptions> list_dict_options(LocalDb& db);
 
-/// The `cache_filter_` types.
+/// The filter groups. The seed takes their place when the page could do nothing with them.
 Result<FilterItemSet> load_filter_items(LocalDb& db);
 
 } // namespace ostrel

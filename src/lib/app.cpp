@@ -3,11 +3,17 @@
 #include "app_config/app_config.h"
 #include "db/open.h"
 #include "db/session.h"
+#include "dict_sync/dict_sync.h"
 #include "http_dump/http_dump.h"
 #include "lib/commands/commands.h"
 #include "lib/state.h"
 
 namespace ostrel {
+namespace {
+
+constexpr std::size_t kBackgroundThreads = 64;
+
+} // namespace
 
 App::App(AppFolders folders) {
     states_.manage<AppFolders>(std::move(folders));
@@ -15,22 +21,31 @@ App::App(AppFolders folders) {
     add_cache_commands(commands_);
     add_cancel_commands(commands_);
     add_cart_commands(commands_);
+    add_collect_commands(commands_);
     add_customer_commands(commands_);
     add_dict_commands(commands_);
+    add_portal_commands(commands_);
     add_result_commands(commands_);
     add_session_commands(commands_);
     add_todo_commands(commands_);
 }
 
-Result<> App::setup_app() {
+Result<> App::setup_app(const Desktop& desktop) {
     const AppFolders& folders = *states_.find<AppFolders>();
     TRY_ASSIGN(LocalDb db, open_store(folders));
     (void)clear_session(db); // every start begins signed out
 
     const AppConfig& config = states_.manage<AppConfig>(load_app_config(folders.program));
-    states_.manage<HttpDump>(config.saveHttpDump, folders.program);
+    states_.borrow(desktop.events);
+    states_.borrow(desktop.portal_view);
+    auto& dump = states_.manage<HttpDump>(config.saveHttpDump, folders.program);
     states_.manage<UpdateState>();
-    states_.manage<AppState>(std::move(db));
+    auto& state = states_.manage<AppState>(build_shop_http_client(config), std::move(db));
+    const auto& portal = states_.manage<PortalAccess>(PortalAccess{config, state.db, dump});
+    states_.manage<DictSync>(portal, state.shop, desktop.events);
+
+    // For work that nobody waits for. Last, so that it ends before what it works on.
+    states_.manage<ThreadPool>(kBackgroundThreads);
     return {};
 }
 
@@ -50,7 +65,10 @@ bool App::shut_down(std::chrono::milliseconds grace) {
     if (const auto* const update = states_.find<UpdateState>()) {
         update->download_cancel_flag.set();
     }
-    return commands_.stop(grace);
+    const auto deadline = std::chrono::steady_clock::now() + grace;
+    auto* const background = states_.find<ThreadPool>();
+    const bool commands_ended = commands_.stop(deadline);
+    return (background == nullptr || background->stop(deadline)) && commands_ended;
 }
 
 } // namespace ostrel

@@ -3,10 +3,18 @@
 #include <chrono>
 
 #include "base/app_folders.h"
+#include "base/event_sink.h"
 #include "base/result.h"
 #include "lib/dispatch/command_table.h"
+#include "portal/view.h"
 
 namespace ostrel {
+
+/// The shell, as the core sees it. These must last until `App::shut_down` has said yes.
+struct Desktop {
+    EventSink& events;
+    PortalView& portal_view;
+};
 
 /// The whole core, as the shell sees it.
 class App {
@@ -14,7 +22,7 @@ public:
     explicit App(AppFolders folders);
 
     /// Opens the store, signs out and builds the shared state. A failure is fatal to the start.
-    Result<> setup_app();
+    Result<> setup_app(const Desktop& desktop);
 
     /// Says whether the name is a command; if so, `respond` is called exactly once.
     bool dispatch_command(const Call& call, const Respond& respond) {

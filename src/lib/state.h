@@ -7,14 +7,16 @@
 #include "base/flag.h"
 #include "base/guarded.h"
 #include "db/sql/local_db.h"
+#include "shop/client.h"
 
 namespace ostrel {
 
 /// The shared state of the commands. A job takes copies of the flags it uses. Each start of a job
 /// clears its cancel flag, so a cancel sent while nothing runs is harmless.
 struct AppState {
-    explicit AppState(LocalDb store) : db(std::move(store)) {}
+    AppState(ShopClient client, LocalDb store) : shop(std::move(client)), db(std::move(store)) {}
 
+    const ShopClient shop;
     Flag collect_cancel_flag;
     Flag export_cancel_flag;
     Flag import_cancel_flag;

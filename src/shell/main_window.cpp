@@ -28,6 +28,7 @@ MainWindow::MainWindow(const ShellContext& context, Bridge& bridge)
       page_(serving(profile_, assets_), bridge,
             to_qt(kAppOrigin) + to_qt(context.window.entry_page)),
       view_(bridge, this),
+      portal_(bridge, this),
       grips_(*this) {
     const WindowSpec& spec = context.window;
     setObjectName(to_qt(spec.label));

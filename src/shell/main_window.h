@@ -7,6 +7,7 @@
 #include "shell/app_view.h"
 #include "shell/asset_handler.h"
 #include "shell/context/shell_context.h"
+#include "shell/portal_frame.h"
 #include "shell/resize_grips.h"
 
 namespace ostrel {
@@ -19,6 +20,7 @@ public:
     MainWindow(const ShellContext& context, Bridge& bridge);
 
     QUrl page_url() const { return page_.url(); }
+    PortalFrame& portal() { return portal_; }
 
     /// Brings the window to the user, from wherever it is.
     void focus_main_window();
@@ -33,6 +35,7 @@ private:
     QWebEngineProfile profile_;
     AppPage page_;
     AppView view_;
+    PortalFrame portal_;
     ResizeGrips grips_;
 };
 

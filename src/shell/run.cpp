@@ -86,11 +86,12 @@ int run_window(const ShellContext& context, const AppFolders& folders, SingleIns
     window->show();
 
     // Calls reach the core through the event loop, so none is served before this has returned.
-    if (const Result<> ready = app.setup_app(); !ready) {
+    if (const Result<> ready = app.setup_app({bridge, window->portal()}); !ready) {
         return report(kSetupFailed, "Failed to setup app: " + ready.error());
     }
     const int status = QApplication::exec();
 
+    window->portal().shut_down();
     const bool jobs_ended = app.shut_down(kShutDownGrace);
     window.reset(); // writes out the page's local storage
     if (!jobs_ended) {

@@ -25,7 +25,7 @@ TEST(AppConfig, ReadsItsKeysAndKeepsTheOtherDefaults) {
     EXPECT_EQ(config.appSecret, kDeployment.app_secret);
     EXPECT_EQ(config.demoEmpNo, config.demoExternalUid);
     EXPECT_TRUE(config.customerServiceUrl.starts_with(kDeployment.service_root));
-    EXPECT_TRUE(collect_list_url(config).starts_with("https://agent.p.test/crm/"));
+    EXPECT_EQ(config.agentOrigin, "https://agent.p.test");
     EXPECT_EQ(config.portalDomain, "p.test");
     EXPECT_EQ(config.loginOrigin, kDeployment.login_origin);
 }

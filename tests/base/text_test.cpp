@@ -27,5 +27,11 @@ TEST(Text, TellsWellFormedUtf8) {
     }
 }
 
+TEST(Text, RepairsEachBrokenSequenceOnce) {
+    EXPECT_EQ(repair_utf8("eight by客\xE5\xAE"
+                          "a\x80\x80\xED\xA0\xF0\x9F\x98"),
+              "eight by客\uFFFDa\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD");
+}
+
 } // namespace
 } // namespace ostrel

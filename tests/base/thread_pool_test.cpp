@@ -17,7 +17,7 @@ TEST(ThreadPool, ABlockedTaskHoldsUpNoOther) {
         pool.submit({.run = [&] { all_running.arrive_and_wait(); }});
     }
     all_running.arrive_and_wait();
-    EXPECT_TRUE(pool.stop(60s));
+    EXPECT_TRUE(pool.stop(Deadline::clock::now() + 60s));
 }
 
 TEST(ThreadPool, StoppingCancelsTheWaitingAndGivesUpOnTheStuck) {
@@ -34,7 +34,7 @@ TEST(ThreadPool, StoppingCancelsTheWaitingAndGivesUpOnTheStuck) {
     pool.submit(never);
     started.wait();
 
-    EXPECT_FALSE(pool.stop(1ms));
+    EXPECT_FALSE(pool.stop(Deadline::clock::now() + 1ms));
     pool.submit(never);
     EXPECT_EQ(cancelled, 2);
     released.count_down();

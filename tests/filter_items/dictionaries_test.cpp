@@ -1,5 +1,7 @@
 #include "filter_items/dictionaries.h"
 
+#include "base/text.h"
+#include "filter_items/filter_groups.h"
 #include "json/write.h"
 #include "support/store.h"
 
@@ -35,6 +37,21 @@ TEST_F(Dictionaries, EmptyPortalTextsAreLeftOut) {
     EXPECT_EQ(json::write(must(list_dicts(db)).at("cache_filter_vip")),
               R"([{"code":"ALL","label":"全部","searchTypeNo":"0501"},)"
               R"({"code":"A","label":"甲","paramsCode":"vip"}])");
+}
+
+TEST_F(Dictionaries, TheSeedTakesThePlaceOfGarbledFilters) {
+    for (const auto& [type, items] : filter_seed()) {
+        must(replace_dict(db, type, "cv", {{"1", "å®¢æˆ·"}}));
+    }
+    EXPECT_EQ(must(load_filter_items(db)).items.at("cache_filter_gender").back().label, "女");
+    EXPECT_EQ(with_prefix(must(load_dicts(db)), kFilterPrefix), filter_seed());
+}
+
+TEST(FilterSeed, EachGroupFitsAWorkbooksDropDownList) {
+    for (const auto& [type, items] : filter_seed()) {
+        const auto list = fmt::to_string(fmt::join(each(items, &DictItem::label), ","));
+        EXPECT_LE(std::ranges::count_if(list, std::not_fn(is_continuation_byte)), 255) << type;
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "db/settings.h"
 #include "lib/state.h"
 #include "support/calls.h"
+#include "support/desktop.h"
 #include "support/store.h"
 
 namespace ostrel {
@@ -29,13 +30,15 @@ protected:
     }
 
     TempFolder temp;
+    RecordedEvents events;
+    FakeView view;
     App app{temp.app_folders()};
 };
 
 TEST_F(Core, ReportsItsSettingsButUpdatesComeFromTheBuildsRoot) {
     temp.write("program/ostrel.ini",
                "[Shop]\nApiBaseUrl=https://api.test/\nH5BaseUrl=https://h5.test\n[Demo]\nEmpNo=42");
-    must(app.setup_app());
+    must(app.setup_app({events, view}));
 
     must(call(app, "set_use_mock", R"({"value":true})"));
     const Json report = Json::parse(must(call(app, "get_env_config")));
@@ -57,7 +60,7 @@ TEST_F(Core, AStartACloseAndALogoutEachSignOut) {
         must(set_use_mock(last_run, true));
     }
     app.clear_session_on_close_request(); // before the set-up it does nothing
-    must(app.setup_app());
+    must(app.setup_app({events, view}));
     expect_signed_out();
     EXPECT_EQ(must(call(app, "get_use_mock")), "false");
 
@@ -72,7 +75,7 @@ TEST_F(Core, AStartACloseAndALogoutEachSignOut) {
 }
 
 TEST_F(Core, EveryFieldOfACustomerFindsItsPlaceInTheCart) {
-    must(app.setup_app());
+    must(app.setup_app({events, view}));
     sign_in(*store());
     must(call(app, "db_save_cache_batch",
               R"({"batch":["b",[[0,"id","name","sex","age","birth","vip","label","type","stage",)"
@@ -98,7 +101,7 @@ TEST_F(Core, EveryFieldOfACustomerFindsItsPlaceInTheCart) {
 }
 
 TEST_F(Core, OverlappingCommandsTakeTurnsAtTheStore) {
-    must(app.setup_app());
+    must(app.setup_app({events, view}));
     sign_in(*store());
     must(save_cache_batch(*store(), "", make_customers("c", 200)));
 
@@ -116,7 +119,7 @@ TEST_F(Core, OverlappingCommandsTakeTurnsAtTheStore) {
 }
 
 TEST_F(Core, EachCancelCommandSetsItsOwnFlag) {
-    must(app.setup_app());
+    must(app.setup_app({events, view}));
     const AppState& state = *app.states().find<AppState>();
     const std::pair<const char*, Flag> cases[] = {
         {"cancel_collect", state.collect_cancel_flag},

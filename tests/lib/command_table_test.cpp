@@ -89,7 +89,7 @@ TEST_F(Commands, FailuresAndExceptionsBecomeRejections) {
     EXPECT_EQ(failure_of(call(table, "throw_later")), R"(task 1 panicked with message "a \"b\"")");
     EXPECT_EQ(failure_of(call(table, "throw_anything")), "task 2 panicked");
 
-    ASSERT_TRUE(table.stop(std::chrono::seconds(60)));
+    ASSERT_TRUE(table.stop(Deadline::clock::now() + std::chrono::seconds(60)));
     EXPECT_EQ(failure_of(call(table, "throw_later")), "task 3 was cancelled");
 }
 

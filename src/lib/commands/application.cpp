@@ -4,6 +4,7 @@
 #include "db/settings.h"
 #include "lib/commands/commands.h"
 #include "lib/commands/locked.h"
+#include "portal/addresses.h"
 #include "ui_prefs/ui_prefs.h"
 
 namespace ostrel {

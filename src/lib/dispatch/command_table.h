@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,8 +15,7 @@ namespace ostrel {
 
 /// The commands by name, and the frame that they all run in.
 ///
-///     table.sync("ui_save_fab_cart_pos", arg<double>("x"), arg<double>("y"),
-///     ui_save_fab_cart_pos);
+///     table.sync("set_use_mock", arg<bool>("value"), locked(set_use_mock));
 ///
 /// A body takes the shared state it needs by reference, then its arguments. It returns nothing,
 /// a value that `json::write` accepts, a `Deferred`, or a `Result` of one of them.
@@ -40,8 +38,8 @@ public:
     /// Says whether the name is a command; if so, `respond` is called exactly once.
     bool dispatch_command(const Call& call, const Respond& respond);
 
-    /// Rejects the calls that still wait. Says whether the running ones ended within `grace`.
-    bool stop(std::chrono::milliseconds grace) { return workers_.stop(grace); }
+    /// Rejects the calls that still wait. Says whether the running ones ended in time.
+    bool stop(Deadline deadline) { return workers_.stop(deadline); }
 
 private:
     struct Command {

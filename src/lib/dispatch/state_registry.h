@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stack>
 #include <typeindex>
 #include <unordered_map>
 #include <utility>
@@ -11,21 +12,41 @@ namespace ostrel {
 /// and only read from then on, so it needs no lock.
 class StateRegistry {
 public:
+    StateRegistry() = default;
+    StateRegistry(const StateRegistry&) = delete;
+    StateRegistry& operator=(const StateRegistry&) = delete;
+
+    /// The last made goes first, so a state may refer to those before it.
+    ~StateRegistry() {
+        while (!owned_.empty()) {
+            owned_.pop();
+        }
+    }
+
     template <class T, class... Arguments>
     T& manage(Arguments&&... arguments) {
-        auto state = std::make_shared<T>(std::forward<Arguments>(arguments)...);
-        return *static_cast<T*>(states_.emplace(typeid(T), std::move(state)).first->second.get());
+        const auto state = std::make_shared<T>(std::forward<Arguments>(arguments)...);
+        owned_.push(state);
+        return borrow(*state);
+    }
+
+    /// Registers what somebody else owns, under the type that it is given as.
+    template <class T>
+    T& borrow(T& state) {
+        states_.emplace(typeid(T), &state);
+        return state;
     }
 
     /// Null while no state of this type is registered.
     template <class T>
     T* find() const {
         const auto found = states_.find(typeid(T));
-        return found == states_.end() ? nullptr : static_cast<T*>(found->second.get());
+        return found == states_.end() ? nullptr : static_cast<T*>(found->second);
     }
 
 private:
-    std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
+    std::unordered_map<std::type_index, void*> states_;
+    std::stack<std::shared_ptr<void>> owned_;
 };
 
 } // namespace ostrel

@@ -2,13 +2,18 @@ import { test as base } from 'vitest';
 
 import { Desktop } from './desktop';
 import { Home, Program } from './program';
+import { Standins } from './standins';
 
 interface Fixtures {
   desktop: Desktop;
   home: Home;
+  /** With 120 customers. */
+  standins: Standins;
   /** Starts the program in the test's home. What still runs when the test ends is killed. */
   start: () => Promise<Program>;
   program: Program;
+  /** A program that talks to `standins`. */
+  online: Program;
 }
 
 /* eslint-disable no-empty-pattern -- Vitest reads a fixture's needs from its first parameter. */
@@ -23,6 +28,11 @@ export const test = base.extend<Fixtures>({
     await use(home);
     home.remove();
   },
+  standins: async ({}, use) => {
+    const standins = await Standins.start(120);
+    await use(standins);
+    standins.stop();
+  },
   start: async ({ desktop, home }, use) => {
     const programs: Program[] = [];
     await use(async () => {
@@ -33,4 +43,8 @@ export const test = base.extend<Fixtures>({
     for (const program of programs) await program.run.kill();
   },
   program: async ({ start }, use) => use(await start()),
+  online: async ({ home, standins, start }, use) => {
+    home.install(standins.settings);
+    await use(await start());
+  },
 });

@@ -1,7 +1,7 @@
 import assert from 'node:assert';
 import { type ChildProcess, spawn } from 'node:child_process';
 import { once } from 'node:events';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { copyFileSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { type AddressInfo, createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -23,6 +23,16 @@ export class Home {
     XDG_RUNTIME_DIR: this.path,
   };
 
+  executable = 'build/ostrel';
+
+  /** A settings file lies beside the program, so this gives the home a copy of its own. */
+  install(settings: string) {
+    const copy = join(this.path, 'ostrel');
+    copyFileSync(this.executable, copy);
+    writeFileSync(join(this.path, 'Ostrel.ini'), settings);
+    this.executable = copy;
+  }
+
   remove() {
     rmSync(this.path, { recursive: true, force: true, maxRetries: 5 });
   }
@@ -43,7 +53,7 @@ export class Run {
   private readonly child: ChildProcess;
 
   constructor(desktop: Desktop, home: Home, options: RunOptions = {}) {
-    this.child = spawn(resolve(options.executable ?? 'build/ostrel'), options.args ?? [], {
+    this.child = spawn(resolve(options.executable ?? home.executable), options.args ?? [], {
       env: { ...desktop.env, ...home.env, ...options.env },
       stdio: ['ignore', 'ignore', 'pipe'],
     });
@@ -123,6 +133,16 @@ export class Program {
       return pairs;
     }, events);
     return () => log.jsonValue();
+  }
+
+  /** The portal view's page, once its address holds this text. */
+  portalPage(addressPart: string): Promise<Page> {
+    return until(async () => {
+      const pages = await this.page.browser().pages();
+      const page = pages.find((candidate) => candidate.url().includes(addressPart));
+      assert(page, `no page at ${addressPart}`);
+      return page;
+    });
   }
 
   /** Closes the window as its button does, and gives the exit status. */

@@ -1,0 +1,89 @@
+// The steps that run in the page are tested in the real window.
+#include "base/text.h"
+#include "support/online.h"
+
+namespace ostrel {
+namespace {
+
+using standin::answer_with;
+using testing::HasSubstr;
+
+const std::string kUserInfo = "queryUserInfoAndScore.dhtml";
+
+class Probe : public OnlineTest {
+protected:
+    Probe() : OnlineTest(0, "[Debug]\nSaveHttpDump=1") {}
+
+    std::string scan() {
+        must(call(app, "open_biz_window", R"({"url":""})"));
+        const std::string cookie = standins.portal.sign_in();
+        const auto [name, value] = split_once(cookie, "=").value();
+        view.jar = {{std::string(name), std::string(value), standin::kHost}};
+        return cookie;
+    }
+
+    std::string owner() { return must(signed_in_owner_uid(*store())); }
+};
+
+TEST_F(Probe, SignsInWithTheViewsCookiesWhenThePageCannotAsk) {
+    const std::string cookie = scan();
+    EXPECT_EQ(result_of("probe_biz_login"), Json({{"loggedIn", true},
+                                                  {"name", standin::kAgentName},
+                                                  {"empNo", standin::kAgentNumber},
+                                                  {"roles", "AGENT"},
+                                                  {"error", ""},
+                                                  {"shopSynced", true},
+                                                  {"cookie", cookie}}));
+    EXPECT_EQ(owner(), standin::kAgentNumber);
+    EXPECT_EQ(result_of("get_biz_cookie"), cookie);
+    EXPECT_EQ(result_of("shop_ensure_session")["displayName"], standin::kAgentName);
+    EXPECT_THAT(files_in(temp / "program/temp"),
+                testing::Contains(testing::EndsWith("0001_user_info_900100200.json")));
+}
+
+TEST_F(Probe, AServiceThatFailsDoesNotUndoTheSignIn) {
+    scan();
+    standins.faults.intercept("desktop/login", answer_with(503));
+    const Json status = result_of("probe_biz_login");
+    EXPECT_EQ(status["loggedIn"], true);
+    EXPECT_EQ(status["shopSynced"], false);
+    EXPECT_EQ(status["error"], "HTTP 503");
+    EXPECT_EQ(owner(), standin::kAgentNumber);
+}
+
+TEST_F(Probe, ForgetsTheCookieOnlyWhenThePortalSaysThatNobodyIsSignedIn) {
+    must(kv_set(*store(), kBizCookie, "kept=1"));
+    const auto error = [&] { return result_of("probe_biz_login")["error"].get<std::string>(); };
+    EXPECT_EQ(error(), "内嵌业务页尚未创建; dom:内嵌业务页尚未创建");
+
+    scan();
+    standins.faults.intercept(kUserInfo, answer_with(502));
+    EXPECT_EQ(error(), "页面脚本通道关闭; 用户信息 HTTP 502; dom:页面脚本通道关闭");
+    standins.faults.intercept(kUserInfo, [](const auto& /*request*/, auto& response) {
+        response.set_redirect("http://127.0.0.2:1/");
+        return true;
+    });
+    EXPECT_THAT(error(), HasSubstr("; 原生请求用户信息失败: "));
+    EXPECT_EQ(result_of("get_biz_cookie"), "kept=1");
+
+    standins.faults.clear();
+    standins.portal.expire_sessions();
+    EXPECT_THAT(error(), HasSubstr("; 未登录; "));
+    EXPECT_EQ(result_of("get_biz_cookie"), "");
+    EXPECT_EQ(owner(), "");
+}
+
+TEST_F(Probe, AnAnswerThatComesAfterASignOutDoesNotUndoIt) {
+    for (const std::string& route : {kUserInfo, std::string("desktop/login")}) {
+        scan();
+        const Reply status =
+            interrupt({"probe_biz_login", "{}"}, route, 0, [&] { must(call(app, "shop_logout")); });
+        EXPECT_EQ(Json::parse(must(status))["loggedIn"], false) << route;
+        EXPECT_EQ(owner(), "") << route;
+        EXPECT_EQ(result_of("get_biz_cookie"), "") << route;
+        EXPECT_EQ(failure_of(call(app, "shop_ensure_session")), "请先登录") << route;
+    }
+}
+
+} // namespace
+} // namespace ostrel
