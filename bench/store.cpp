@@ -1,9 +1,6 @@
 // The store against the bare statements, sent through SQLite's own interface on the same
 // connection.
-#include <array>
-
-#include <sqlite3.h>
-
+#include "bare.h"
 #include "compare.h"
 #include "db/cache.h"
 #include "db/cart.h"
@@ -18,18 +15,6 @@ namespace {
 using Item = CacheClientItem;
 
 constexpr int kCustomers = 20'000;
-
-const std::string kCacheColumns =
-    "client_main_id, client_name, client_sex, client_age, client_birth_day, vip_type, value_label, "
-    "client_type, current_cli_stage, mari_sts, client_mobile, is_buy_life, is_buy_property, "
-    "is_buy_pension, is_buy_health, is_client_app, ann_income, ann_prem, self_bse_sum";
-
-constexpr std::array kCacheMembers{
-    &Item::clientMainId,    &Item::clientName,   &Item::clientSex,    &Item::clientAge,
-    &Item::clientBirthDay,  &Item::vipType,      &Item::valueLabel,   &Item::clientType,
-    &Item::currentCliStage, &Item::mariSts,      &Item::clientMobile, &Item::isBuyLife,
-    &Item::isBuyProperty,   &Item::isBuyPension, &Item::isBuyHealth,  &Item::isClientApp,
-    &Item::annIncome,       &Item::annPrem,      &Item::selfBseSum};
 
 struct FilledStore {
     FilledStore() {
@@ -55,65 +40,32 @@ struct FilledStore {
                              "12800.50",
                              "1000000"});
         }
-        must(set_active_owner(db, "1000000001", ""));
+        must(set_active_owner(db, kOwner, ""));
         must(save_cache_batch(db, "batch", items));
-    }
-
-    void expect(bool condition) const {
-        if (!condition) {
-            throw std::runtime_error(sqlite3_errmsg(db.handle()));
-        }
-    }
-
-    void bare_execute(const std::string& sql) const {
-        expect(sqlite3_exec(db.handle(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK);
-    }
-
-    auto bare_prepare(const std::string& sql) const {
-        sqlite3_stmt* statement = nullptr;
-        expect(sqlite3_prepare_v2(db.handle(), sql.c_str(), -1, &statement, nullptr) == SQLITE_OK);
-        return std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>(statement, sqlite3_finalize);
     }
 
     TempFolder temp;
     LocalDb db = must(open_store(temp.app_folders()));
+    const BareSql sql{db.handle()};
     std::vector<Item> items;
 };
 
 void save_20000_cached_customers(benchmark::State& state) {
     FilledStore store;
-    const auto floor = [&] {
-        store.bare_execute(
-            "BEGIN IMMEDIATE; DELETE FROM cache_clients WHERE owner_uid = '1000000001'");
-        const auto insert = store.bare_prepare(
-            "INSERT INTO cache_clients (owner_uid, " + kCacheColumns +
-            ") VALUES ('1000000001', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        for (const Item& item : store.items) {
-            int index = 0;
-            for (const auto member : kCacheMembers) {
-                const std::string& text = item.*member;
-                sqlite3_bind_text(insert.get(), ++index, text.data(), static_cast<int>(text.size()),
-                                  SQLITE_STATIC);
-            }
-            store.expect(sqlite3_step(insert.get()) == SQLITE_DONE);
-            sqlite3_reset(insert.get());
-        }
-        store.bare_execute("COMMIT");
-    };
     compare(state, {.work = [&] { must(save_cache_batch(store.db, "batch", store.items)); },
-                    .floor = floor});
+                    .floor = [&] { bare_save_cache(store.sql, store.items); }});
 }
 BENCHMARK(save_20000_cached_customers)->Apply(as_comparison);
 
 void list_20000_cached_customers(benchmark::State& state) {
     FilledStore store;
     const auto floor = [&] {
-        const auto select = store.bare_prepare(
+        const auto select = store.sql.prepare(
             "SELECT id, " + kCacheColumns +
             " FROM cache_clients NOT INDEXED WHERE owner_uid = '1000000001' ORDER BY id");
         while (sqlite3_step(select.get()) == SQLITE_ROW) {
             benchmark::DoNotOptimize(sqlite3_column_int64(select.get(), 0));
-            for (int column = 1; column <= static_cast<int>(kCacheMembers.size()); ++column) {
+            for (int column = 1; column < sqlite3_column_count(select.get()); ++column) {
                 benchmark::DoNotOptimize(sqlite3_column_text(select.get(), column));
                 benchmark::DoNotOptimize(sqlite3_column_bytes(select.get(), column));
             }
@@ -126,7 +78,7 @@ BENCHMARK(list_20000_cached_customers)->Apply(as_comparison);
 void compare_with_bare_copy(benchmark::State& state, FilledStore& store,
                             const std::function<void()>& work) {
     const auto floor = [&] {
-        store.bare_execute(
+        store.sql.execute(
             "INSERT INTO cart_items (owner_uid, added_at, client_main_id, client_name, client_sex, "
             "age, birthday, vip_level, value_label, client_type, current_cli_stage, mari_sts, "
             "phone, "
