@@ -8,6 +8,8 @@ find_package(tl-expected REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(BrotliDecoder REQUIRED IMPORTED_TARGET libbrotlidec)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(Pcre2 REQUIRED IMPORTED_TARGET libpcre2-8)
+find_program(OPENSSL openssl REQUIRED)
 
 if(OSTREL_SHELL)
   find_package(Qt6 6.4 REQUIRED COMPONENTS Network WebChannel WebEngineWidgets Widgets)

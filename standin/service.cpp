@@ -6,6 +6,11 @@
 #include "base/crypto.h"
 #include "base/text.h"
 
+namespace ostrel {
+extern const std::string_view kStandinRulePack;
+extern const std::string_view kStandinRulePackSignature;
+} // namespace ostrel
+
 namespace ostrel::standin {
 namespace {
 
@@ -24,6 +29,8 @@ Service::Service(int port, std::string app_key, std::string app_secret, Faults& 
     add_route("POST", "desktop/dictSubmitCv", &Service::submit_dicts);
     add_route("GET", "desktop/dictVersion", &Service::dict_version);
     add_route("GET", "desktop/dictAll", &Service::all_dicts);
+    site.serve("/ostrel/todo-rules.json", std::string(kStandinRulePack), kJson);
+    site.serve("/ostrel/todo-rules.json.sig", std::string(kStandinRulePackSignature), "text/plain");
 }
 
 void Service::add_route(const std::string& method, const std::string& name, Route route) {

@@ -85,12 +85,16 @@ DemoIdentity demo_identity(const AppConfig& config) {
     return {config.demoExternalUid, config.demoDisplayName, config.demoEmpNo};
 }
 
+std::string update_base_url() {
+    return service_url("/ostrel");
+}
+
 std::string update_check_url() {
-    return service_url("/ostrel/version.json");
+    return update_base_url() + "/version.json";
 }
 
 std::string changelog_url() {
-    return service_url("/ostrel/versions/changelog.html");
+    return update_base_url() + "/versions/changelog.html";
 }
 
 } // namespace ostrel

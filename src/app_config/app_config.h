@@ -42,7 +42,8 @@ struct DemoIdentity {
 
 DemoIdentity demo_identity(const AppConfig& config);
 
-// These two follow the build's service root alone: no setting moves the source of updates.
+// These follow the build's service root alone: no setting moves the source of updates.
+std::string update_base_url();
 std::string update_check_url();
 std::string changelog_url();
 

@@ -8,6 +8,7 @@ namespace ostrel {
 struct Deployment {
     std::string_view service_root;
     std::string_view app_secret;
+    std::string_view rule_pack_key;
     std::string_view account_origin;
     std::string_view agent_origin;
     std::string_view sales_origin;

@@ -1,6 +1,7 @@
 #include "base/crypto.h"
 
 #include <iterator>
+#include <memory>
 #include <new>
 
 #include <openssl/evp.h>
@@ -55,6 +56,22 @@ std::string hmac_sha256(std::string_view key, std::string_view bytes) {
         throw std::bad_alloc();
     }
     return digest;
+}
+
+Result<bool> verify_ed25519(std::string_view public_key, std::string_view signature,
+                            std::string_view bytes) {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+        EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, unsigned_data(public_key),
+                                    public_key.size()),
+        EVP_PKEY_free);
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> check(EVP_MD_CTX_new(),
+                                                                        EVP_MD_CTX_free);
+    if (!key || !check ||
+        EVP_DigestVerifyInit(check.get(), nullptr, nullptr, nullptr, key.get()) != 1) {
+        return fail("not an Ed25519 key");
+    }
+    return EVP_DigestVerify(check.get(), unsigned_data(signature), signature.size(),
+                            unsigned_data(bytes), bytes.size()) == 1;
 }
 
 std::string to_hex(std::string_view bytes) {

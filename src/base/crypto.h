@@ -18,6 +18,10 @@ Result<std::string> new_uuid();
 std::string sha256(std::string_view bytes);
 std::string hmac_sha256(std::string_view key, std::string_view bytes);
 
+/// Whether the signature over the bytes is that of this key's owner. Fails for an unusable key.
+Result<bool> verify_ed25519(std::string_view public_key, std::string_view signature,
+                            std::string_view bytes);
+
 std::string to_hex(std::string_view bytes);
 
 } // namespace ostrel

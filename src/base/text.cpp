@@ -64,8 +64,12 @@ bool is_white_space(std::string_view character) {
     if (character.size() == 1) {
         return character[0] == ' ' || (character[0] >= '\t' && character[0] <= '\r');
     }
+    // The last white space is U+3000, which spares the ideographs the search.
+    if (character.empty() || static_cast<unsigned char>(character[0]) > 0xE3) {
+        return false;
+    }
     // In UTF-8 a whole character can match only at a character boundary.
-    return !character.empty() && character_length(character) == character.size() &&
+    return character_length(character) == character.size() &&
            kWhiteSpace.find(character) != std::string_view::npos;
 }
 
@@ -83,10 +87,15 @@ std::string_view last_character(std::string_view text) {
 
 } // namespace
 
-std::string_view trim(std::string_view text) {
+std::string_view trim_start(std::string_view text) {
     while (!text.empty() && is_white_space(first_character(text))) {
         text.remove_prefix(first_character(text).size());
     }
+    return text;
+}
+
+std::string_view trim(std::string_view text) {
+    text = trim_start(text);
     while (!text.empty() && is_white_space(last_character(text))) {
         text.remove_suffix(last_character(text).size());
     }

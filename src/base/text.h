@@ -18,9 +18,10 @@ inline constexpr std::string_view kWhiteSpace =
 
 /// Removes `kWhiteSpace` from both ends.
 std::string_view trim(std::string_view text);
+std::string_view trim_start(std::string_view text);
 
 inline bool is_blank(std::string_view text) {
-    return trim(text).empty();
+    return trim_start(text).empty();
 }
 
 bool contains(std::string_view text, std::string_view part);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "json/syntax.h"
 #include "json/write.h"
 
@@ -51,6 +53,48 @@ Result<> Reader::read(double& number) {
     }
     number = *parsed;
     return {};
+}
+
+Result<> Reader::read(Json& value) {
+    Token& token = tokens_[next_++];
+    switch (token.kind) {
+        case Kind::Null:
+            value = nullptr;
+            return {};
+        case Kind::String:
+            value = std::move(token.text);
+            return {};
+        case Kind::ArrayStart:
+            --next_;
+            return read((value = Json::array()).get_ref<Json::array_t&>());
+        case Kind::ObjectStart:
+            --next_;
+            return read((value = Json::object()).get_ref<Json::object_t&>());
+        case Kind::End:
+        case Kind::Malformed:
+            return refuse("expected value");
+        default:
+            TRY_ASSIGN(value, parse(token.text));
+            return {};
+    }
+}
+
+// A name may also stand as the only key of an object, with null as its value.
+Result<std::size_t> Reader::read_variant(std::span<const std::string_view> names) {
+    const bool is_wrapped = accept(Kind::ObjectStart);
+    if (tokens_[next_++].kind != Kind::String) {
+        return refuse("expected value");
+    }
+    const auto name = std::ranges::find(names, std::string_view(taken().text));
+    if (name == names.end()) {
+        return refuse(fmt::format("unknown variant `{}`, expected one of `{}`", taken().text,
+                                  fmt::join(names, "`, `")));
+    }
+    if (is_wrapped) {
+        TRY(expect(Kind::Null, "unit"));
+        TRY(expect(Kind::End, "the end of the map"));
+    }
+    return static_cast<std::size_t>(name - names.begin());
 }
 
 Result<> Reader::read_record(std::string_view name, std::span<const FieldRule> fields,

@@ -23,7 +23,8 @@ namespace ostrel::json {
 class Reader {
 public:
     explicit Reader(const Json& value) : tokens_(tokenize_value(value)) {}
-    explicit Reader(std::string_view text) : tokens_(tokenize_text(text)), text_(text) {}
+    Reader(std::string_view text, std::size_t max_depth)
+        : tokens_(tokenize_text(text, max_depth)), text_(text) {}
 
     template <class T>
     Result<T> read_document() {
@@ -46,6 +47,14 @@ private:
     Result<> read(std::string& text);
     Result<> read(bool& flag);
     Result<> read(double& number);
+    Result<> read(Json& value);
+
+    template <class T>
+    requires std::is_enum_v<T> Result<> read(T& value) {
+        TRY_ASSIGN(const std::size_t position, read_variant(json_names(std::type_identity<T>())));
+        value = static_cast<T>(position);
+        return {};
+    }
 
     template <std::integral T>
     Result<> read(T& number) {
@@ -106,6 +115,8 @@ private:
         return std::apply(read_fields, kForm<T>.fields);
     }
 
+    /// Gives the position of the name that was read.
+    Result<std::size_t> read_variant(std::span<const std::string_view> names);
     Result<> read_record(std::string_view name, std::span<const FieldRule> fields,
                          const ReadField& read_field);
     Result<> read_object_form(std::span<const FieldRule> fields, const ReadField& read_field);
@@ -136,8 +147,8 @@ Result<T> read_value(const Json& value) {
 
 /// Reads stored text. A repeated key is refused, and a refusal ends in its line and column.
 template <class T>
-Result<T> read_text(std::string_view text) {
-    return Reader(text).read_document<T>();
+Result<T> read_text(std::string_view text, std::size_t max_depth = kMaxDepth) {
+    return Reader(text, max_depth).read_document<T>();
 }
 
 } // namespace ostrel::json

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
@@ -20,6 +21,12 @@
     }
 
 #define JSON_FIELD(member) ::ostrel::json::field(#member, &Self::member)
+
+/// Names the values of an enumeration, in their order, for the reader.
+#define JSON_ENUM(Type, ...)                                              \
+    constexpr auto json_names(std::type_identity<Type> /*enumeration*/) { \
+        return std::to_array<std::string_view>({__VA_ARGS__});            \
+    }
 
 namespace ostrel::json {
 

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "base/text.h"
-#include "json/value.h"
 
 namespace ostrel::json {
 namespace {
@@ -19,7 +18,7 @@ bool ends_in_trailing_comma(std::string_view read) {
 
 } // namespace
 
-std::optional<SyntaxError> screen(std::string_view text) {
+std::optional<SyntaxError> screen(std::string_view text, std::size_t max_depth) {
     if (text.starts_with("\uFEFF")) {
         return SyntaxError{"expected value", 1};
     }
@@ -33,7 +32,7 @@ std::optional<SyntaxError> screen(std::string_view text) {
             at += c == '\\' ? 1 : 0;
         } else if (c == '\0') {
             return SyntaxError{"unexpected NUL character", at + 1};
-        } else if ((c == '[' || c == '{') && ++depth > kMaxDepth) {
+        } else if ((c == '[' || c == '{') && ++depth > max_depth) {
             return SyntaxError{"recursion limit exceeded", at + 1};
         } else if ((c == ']' || c == '}') && depth > 0) {
             --depth;

@@ -15,9 +15,9 @@ struct SyntaxError {
     std::size_t offset = 0;
 };
 
-/// Finds what the parser would let pass: nesting beyond `kMaxDepth`, a byte-order mark, and a NUL,
+/// Finds what the parser would let pass: nesting beyond `max_depth`, a byte-order mark, and a NUL,
 /// which it takes for the end of the text.
-std::optional<SyntaxError> screen(std::string_view text);
+std::optional<SyntaxError> screen(std::string_view text, std::size_t max_depth);
 
 /// Words an error of the parser. The result never quotes the text, which may hold customers' data.
 SyntaxError describe(const std::exception& error, std::string_view text, std::size_t offset);

@@ -120,8 +120,8 @@ std::vector<Token> tokenize_value(const Json& value) {
     return tokens;
 }
 
-std::vector<Token> tokenize_text(std::string_view text) {
-    if (auto refusal = screen(text)) {
+std::vector<Token> tokenize_text(std::string_view text, std::size_t max_depth) {
+    if (auto refusal = screen(text, max_depth)) {
         return {{Kind::Malformed, std::move(refusal->reason), refusal->offset}};
     }
     return Tokenizer(text).run();

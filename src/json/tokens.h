@@ -37,6 +37,6 @@ struct Token {
 std::vector<Token> tokenize_value(const Json& value);
 
 /// Keys come in the order of the text, repeats included. The last token is `End` or `Malformed`.
-std::vector<Token> tokenize_text(std::string_view text);
+std::vector<Token> tokenize_text(std::string_view text, std::size_t max_depth);
 
 } // namespace ostrel::json

@@ -7,7 +7,7 @@
 namespace ostrel::json {
 
 Result<Json> parse(std::string_view text) {
-    std::optional<SyntaxError> refusal = screen(text);
+    std::optional<SyntaxError> refusal = screen(text, kMaxDepth);
     if (!refusal) {
         try {
             return Result<Json>(tl::in_place, Json::parse(text));

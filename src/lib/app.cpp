@@ -1,12 +1,15 @@
 #include "lib/app.h"
 
 #include "app_config/app_config.h"
+#include "app_config/deployment.h"
 #include "db/open.h"
 #include "db/session.h"
 #include "dict_sync/dict_sync.h"
 #include "http_dump/http_dump.h"
 #include "lib/commands/commands.h"
 #include "lib/state.h"
+#include "todo_engine/active_pack.h"
+#include "todo_rules/worker/todo_worker.h"
 
 namespace ostrel {
 namespace {
@@ -43,9 +46,13 @@ Result<> App::setup_app(const Desktop& desktop) {
     auto& state = states_.manage<AppState>(build_shop_http_client(config), std::move(db));
     const auto& portal = states_.manage<PortalAccess>(PortalAccess{config, state.db, dump});
     states_.manage<DictSync>(portal, state.shop, desktop.events);
+    states_.manage<TodoWorker>(state.db, desktop.events, discard_log);
+    auto& rules = states_.manage<ActivePack>(
+        PackSources{update_base_url(), folders.data, std::string(kDeployment.rule_pack_key)},
+        discard_log);
 
     // For work that nobody waits for. Last, so that it ends before what it works on.
-    states_.manage<ThreadPool>(kBackgroundThreads);
+    rules.refresh_rule_pack_now(states_.manage<ThreadPool>(kBackgroundThreads));
     return {};
 }
 
