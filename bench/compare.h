@@ -15,35 +15,24 @@ struct Comparison {
     std::function<void()> floor;
 };
 
-inline double seconds_of(const std::function<void()>& run) {
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-/// Runs the work and its floor in turns, so that a busy machine slows both, and reports the ratio.
-inline void compare_times(benchmark::State& state, const std::function<double()>& time_work,
-                          const std::function<double()>& time_floor) {
+/// Times the work and its floor in turns, so that a busy machine slows both, and reports the ratio.
+inline void compare(benchmark::State& state, const Comparison& comparison) {
+    const auto seconds_of = [&](const std::function<void()>& run) {
+        comparison.reset();
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
     double work = 0;
     double floor = 0;
     for ([[maybe_unused]] const auto iteration : state) {
-        const double seconds = time_work();
+        const double seconds = seconds_of(comparison.work);
         state.SetIterationTime(seconds);
         work += seconds;
-        floor += time_floor();
+        floor += seconds_of(comparison.floor);
     }
     state.counters["floor_ms"] = {floor * 1000, benchmark::Counter::kAvgIterations};
     state.counters["ratio"] = work / floor;
-}
-
-inline void compare(benchmark::State& state, const Comparison& comparison) {
-    const auto timed = [&](const std::function<void()>& run) {
-        return [&] {
-            comparison.reset();
-            return seconds_of(run);
-        };
-    };
-    compare_times(state, timed(comparison.work), timed(comparison.floor));
 }
 
 /// For `BENCHMARK(…)->Apply(as_comparison)`.

@@ -46,21 +46,12 @@ RuleInputs rows_of(std::size_t customer_count) {
 void rules_over_100000_persons_against_10_times_10000(benchmark::State& state) {
     const RuleInputs many = rows_of(100'000);
     const RuleInputs few = rows_of(10'000);
-    const auto seconds_for = [](RuleInputs inputs) {
-        return seconds_of([&] {
-            benchmark::DoNotOptimize(
-                evaluate_rule_pack(*builtin_rule_pack().pack, inputs, local_today()));
-        });
+    const auto evaluate = [](const RuleInputs& inputs, int times) {
+        for (int run = 0; run < times; ++run) {
+            evaluate_rule_pack(*builtin_rule_pack().pack, inputs, local_today());
+        }
     };
-    compare_times(
-        state, [&] { return seconds_for(many); },
-        [&] {
-            double seconds = 0;
-            for (int run = 0; run < 10; ++run) {
-                seconds += seconds_for(few);
-            }
-            return seconds;
-        });
+    compare(state, {.work = [&] { evaluate(many, 1); }, .floor = [&] { evaluate(few, 10); }});
 }
 BENCHMARK(rules_over_100000_persons_against_10_times_10000)->Apply(as_long_comparison);
 

@@ -116,6 +116,12 @@ bool contains_any(std::string_view text, std::initializer_list<std::string_view>
     return std::ranges::any_of(parts, [text](auto part) { return contains(text, part); });
 }
 
+std::string first_non_empty(std::initializer_list<std::string_view> choices) {
+    const auto* const found =
+        std::ranges::find_if_not(choices, [](auto choice) { return choice.empty(); });
+    return found == choices.end() ? "" : std::string(*found);
+}
+
 bool is_digits(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }

@@ -27,6 +27,9 @@ inline bool is_blank(std::string_view text) {
 bool contains(std::string_view text, std::string_view part);
 bool contains_any(std::string_view text, std::initializer_list<std::string_view> parts);
 
+/// The first choice that is not empty; empty when all are.
+std::string first_non_empty(std::initializer_list<std::string_view> choices);
+
 /// True for one or more ASCII digits and nothing else.
 bool is_digits(std::string_view text);
 

@@ -70,19 +70,11 @@ Result<bool> store_portal_groups(LocalDb& db, const Dicts& groups) {
     return changed;
 }
 
-std::vector<DictItem> dict_options_from_json(json::Node list) {
-    std::vector<DictItem> items;
-    for (const json::Node option : list.elements()) {
-        items.push_back(json::read_texts<DictItem>(option, &json::Node::string));
-    }
-    return items;
-}
-
 Result<> store_service_dicts(LocalDb& db, json::Node dicts) {
     const bool keeps_portal_groups = is_dirty(db);
     for (const auto& [type, list] : dicts.members()) {
         const bool is_filter_group = type.starts_with(kFilterPrefix);
-        const std::vector<DictItem> items = dict_options_from_json(list);
+        const auto items = json::read_each<DictItem>(list, &json::Node::string);
         if (!items.empty() && !(is_filter_group && keeps_portal_groups)) {
             TRY(replace_dict(db, type, is_filter_group ? "shop-cv" : "shop", items));
         }

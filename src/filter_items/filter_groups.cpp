@@ -36,7 +36,7 @@ const Dicts& filter_seed() {
 }
 
 Dicts parse_portal_filter_items(std::string_view answer) {
-    const auto document = json::Document::parse(answer).value_or(json::Document());
+    const auto document = json::Document::parse_or_empty(answer);
     Dicts groups;
     for (const json::Node group : document["res"].or_else(document["data"]["res"]).elements()) {
         const std::string type = type_of(group["groupCode"].string());

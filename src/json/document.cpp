@@ -1,10 +1,30 @@
 #include "json/document.h"
 
+#include <array>
+#include <charconv>
+
 #include <nlohmann/json.hpp>
 
 #include "json/value.h"
 
 namespace ostrel::json {
+
+std::string Node::text() const {
+    if (!exists() || !value_->is_number()) {
+        return std::string(string());
+    }
+    // Whole numbers never pass through a double, which would change an account's last digits.
+    if (const auto natural = as<std::uint64_t>()) {
+        return std::to_string(*natural);
+    }
+    if (const auto whole = as<std::int64_t>()) {
+        return std::to_string(*whole);
+    }
+    std::array<char, 512> digits{}; // the longest double has 327
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(),
+                                       as<double>().value_or(0), std::chars_format::fixed);
+    return {digits.data(), written.ptr};
+}
 
 std::vector<Node> Node::elements() const {
     std::vector<Node> elements;
@@ -45,6 +65,15 @@ bool Document::read(std::string_view text, std::size_t depth_limit) {
     return parser.allocate(text.size(), depth_limit) == simdjson::SUCCESS &&
            parser.parse_into_document(*tape_, text.data(), text.size()).error() ==
                simdjson::SUCCESS;
+}
+
+std::string json_first_text(Node object, std::initializer_list<std::string_view> keys) {
+    for (const std::string_view key : keys) {
+        if (std::string text = object[key].text(); !text.empty()) {
+            return text;
+        }
+    }
+    return {};
 }
 
 } // namespace ostrel::json

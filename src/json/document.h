@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,9 @@ public:
 
     std::string_view string() const { return as<std::string_view>().value_or(""); }
 
+    /// A string as it is, or a number in decimal without an exponent.
+    std::string text() const;
+
     /// None unless it is a whole number that fits.
     template <std::signed_integral T>
     std::optional<T> integer() const {
@@ -71,6 +75,11 @@ public:
     /// Accepts what `json::parse` accepts, and fails with its text.
     static Result<Document> parse(std::string_view text);
 
+    /// Holds no value when the text is not JSON.
+    static Document parse_or_empty(std::string_view text) {
+        return parse(text).value_or(Document());
+    }
+
     Node root() const { return tape_ ? Node(tape_->root()) : Node(); }
     Node operator[](std::string_view key) const { return root()[key]; }
 
@@ -79,6 +88,9 @@ private:
 
     std::unique_ptr<simdjson::dom::document> tape_; // nodes point at it, so it must not move
 };
+
+/// The first `text` that is not empty among an object's members of these names.
+std::string json_first_text(Node object, std::initializer_list<std::string_view> keys);
 
 /// Fills each text field of a record with what `read` makes of the member of the same name.
 template <Record T, class Read>
@@ -91,6 +103,18 @@ T read_texts(Node object, Read read) {
     };
     std::apply([&](const auto&... fields) { (fill(fields), ...); }, kForm<T>.fields);
     return record;
+}
+
+/// One record for each element of an array, whatever the element is.
+template <Record T, class Read>
+std::vector<T> read_each(Node array, Read read) {
+    const std::vector<Node> elements = array.elements();
+    std::vector<T> records;
+    records.reserve(elements.size());
+    for (const Node element : elements) {
+        records.push_back(read_texts<T>(element, read));
+    }
+    return records;
 }
 
 } // namespace ostrel::json

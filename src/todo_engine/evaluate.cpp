@@ -39,6 +39,14 @@ std::string from_table(const RulePack& pack, const Derived& derived, std::string
     return found == table.end() ? derived.fallback.value_or("") : found->second;
 }
 
+/// In order, so that each may read those before it.
+void add_derived_fields(const RulePack& pack, RuleRow& row) {
+    for (const Derived& derived : pack.derived) {
+        const auto look_up = derived.bands ? from_bands : from_table;
+        row.set(derived.field, look_up(pack, derived, row[derived.from]));
+    }
+}
+
 /// One rule on its way through the rows of its scope.
 class RuleRun {
 public:
@@ -47,10 +55,10 @@ public:
 
     bool covers(RuleScope scope) const { return rule_.enabled && rule_.scope == scope; }
 
-    /// The row must stay where it is until `finish`.
-    void visit(const RuleRow& row, bool is_incomplete) {
+    /// `row` is `source` with its derived fields. Only `source` has to last until `finish`.
+    void visit(const RuleRow& row, const RuleRow& source, bool is_incomplete) {
         if (!is_incomplete || !rule_.skipIncomplete) {
-            rule_.aggregate ? count(row) : test(row);
+            rule_.aggregate ? count(row, source) : test(row);
         }
     }
 
@@ -59,6 +67,7 @@ public:
         for (const Group& group : groups_) {
             if (group.size >= rule_.aggregate->minCount) {
                 RuleRow row = *group.first_row;
+                add_derived_fields(pack_, row);
                 row.set("countText", count_text(group.size));
                 todos.push_back(render_rule_todo(rule_, row));
             }
@@ -87,7 +96,7 @@ private:
         }
     }
 
-    void count(const RuleRow& row) {
+    void count(const RuleRow& row, const RuleRow& source) {
         std::string key;
         for (const std::string& field : rule_.aggregate->groupBy) {
             if (is_empty_token(row[field])) {
@@ -97,7 +106,7 @@ private:
         }
         const auto [place, is_new] = group_places_.try_emplace(std::move(key), groups_.size());
         if (is_new) {
-            groups_.push_back({&row});
+            groups_.push_back({&source});
         }
         ++groups_[place->second].size;
     }
@@ -122,16 +131,15 @@ private:
 
 /// Row by row, so that each row comes from memory once and not once for every rule.
 void run_scope(const RulePack& pack, std::vector<RuleRun>& runs, RuleScope scope,
-               std::vector<RuleRow>& rows) {
-    for (RuleRow& row : rows) {
-        for (const Derived& derived : pack.derived) {
-            const auto look_up = derived.bands ? from_bands : from_table;
-            row.set(derived.field, look_up(pack, derived, row[derived.from]));
-        }
+               const std::vector<RuleRow>& rows) {
+    RuleRow row; // one for all, which spares each row the growing
+    for (const RuleRow& source : rows) {
+        row = source;
+        add_derived_fields(pack, row);
         const bool is_incomplete = row["incomplete"] == "1";
         for (RuleRun& run : runs) {
             if (run.covers(scope)) {
-                run.visit(row, is_incomplete);
+                run.visit(row, source, is_incomplete);
             }
         }
     }
@@ -139,7 +147,8 @@ void run_scope(const RulePack& pack, std::vector<RuleRun>& runs, RuleScope scope
 
 } // namespace
 
-std::vector<RuleTodo> evaluate_rule_pack(const RulePack& pack, RuleInputs& inputs, Date today) {
+std::vector<RuleTodo> evaluate_rule_pack(const RulePack& pack, const RuleInputs& inputs,
+                                         Date today) {
     std::vector<RuleRun> runs;
     runs.reserve(pack.rules.size());
     for (const Rule& rule : pack.rules) {

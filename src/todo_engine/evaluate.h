@@ -17,9 +17,9 @@ struct RuleTodo {
     std::string text;
 };
 
-/// Adds the pack's derived fields to the rows and gives the to-dos, in the order of the rules and,
-/// for each rule, of the rows.
-std::vector<RuleTodo> evaluate_rule_pack(const RulePack& pack, RuleInputs& inputs, Date today);
+/// The to-dos in the order of the rules and, for each rule, of the rows.
+std::vector<RuleTodo> evaluate_rule_pack(const RulePack& pack, const RuleInputs& inputs,
+                                         Date today);
 
 /// Fills each `{key}` of the rule's text from the row. What is put in is not looked at again.
 RuleTodo render_rule_todo(const Rule& rule, const RuleRow& row);

@@ -2,12 +2,8 @@
 
 namespace ostrel {
 
-RuleRow::RuleRow(std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
-    values_.reserve(values.size());
-    for (const auto& [key, value] : values) {
-        set(key, std::string(value));
-    }
-}
+RuleRow::RuleRow(std::initializer_list<std::pair<std::string_view, std::string_view>> values)
+    : values_(values.begin(), values.end()) {}
 
 std::string_view RuleRow::operator[](std::string_view key) const {
     for (const auto& [name, value] : values_) {
@@ -25,10 +21,7 @@ void RuleRow::set(std::string_view key, std::string value) {
             return;
         }
     }
-    if (!value.empty()) {
-        values_.reserve(values_.size() + 1); // doubling would leave most of an export's memory idle
-        values_.emplace_back(key, std::move(value));
-    }
+    values_.emplace_back(key, std::move(value));
 }
 
 } // namespace ostrel

@@ -32,5 +32,15 @@ TEST(Document, OneHugeNumberDoesNotCostTheRest) {
     EXPECT_FALSE(document["name"]["deeper"]["still"].exists());
 }
 
+TEST(Document, GivesANumberAsTextWithEveryDigit) {
+    const auto document = must(json::Document::parse(
+        R"([9558800000000000123, -7, 12.50, 3.0, 1e-7, " a ", true, null, [1]])"));
+    std::string texts;
+    for (const json::Node value : document.root().elements()) {
+        texts += value.text() + '|';
+    }
+    EXPECT_EQ(texts, "9558800000000000123|-7|12.5|3|0.0000001| a ||||");
+}
+
 } // namespace
 } // namespace ostrel

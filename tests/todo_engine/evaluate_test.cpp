@@ -11,7 +11,7 @@ using Values = std::vector<std::pair<std::string, std::string>>;
 
 constexpr Date kToday = std::chrono::year(2026) / 1 / 1;
 
-std::vector<std::string> texts(std::string_view members, RuleInputs inputs) {
+std::vector<std::string> texts(std::string_view members, const RuleInputs& inputs) {
     const RulePack pack = must(parse_rule_pack(
         fmt::format(R"({{"schemaVersion":1,"version":"1","minEngineVersion":1,{}}})", members)));
     return each(evaluate_rule_pack(pack, inputs, kToday), &RuleTodo::text);

@@ -1,6 +1,8 @@
 import { once } from 'node:events';
+import { existsSync } from 'node:fs';
 import { createServer } from 'node:http';
 import type { AddressInfo } from 'node:net';
+import { join } from 'node:path';
 
 import type { Page } from 'puppeteer-core';
 import { expect, onTestFinished } from 'vitest';
@@ -79,6 +81,20 @@ test('signs in, collects, and signs out for good', async ({
   await scan(desktop, program);
   expect(await program.invoke('probe_biz_login')).toMatchObject({ loggedIn: true });
   expect(await program.invoke('db_cache_count')).toBe(120);
+});
+
+test('exports the cart', async ({ desktop, home, online: program }) => {
+  await scan(desktop, program);
+  await program.invoke('probe_biz_login');
+  await program.invoke('collect_start', COLLECT);
+  await program.invoke('db_add_all_cache_to_cart');
+
+  const events = await program.record('export-progress');
+  const path = join(home.path, '客户资料.xlsx');
+  const result = await program.invoke('export_order_with_progress', { path });
+  expect(result).toMatchObject({ ok: true, okCount: 120, stats: { planTotal: 480 } });
+  expect((await events()).at(-1)).toEqual(['export-progress', result]);
+  expect(existsSync(path)).toBe(true);
 });
 
 test('finds the agent by the page alone, and by its text', async ({

@@ -1,0 +1,149 @@
+// The export against libxlsxwriter alone writing the same cells and, for the whole job, the bare
+// requests and inserts as well.
+#include <fstream>
+
+#include <malloc.h>
+#include <xlsxwriter.h>
+
+#include "base/text.h"
+#include "compare.h"
+#include "db/cart.h"
+#include "export/job.h"
+#include "export/workbook.h"
+#include "portal/addresses.h"
+#include "sheet/zip_reader.h"
+#include "signed_in.h"
+#include "support/answers.h"
+
+namespace ostrel {
+namespace {
+
+struct Cell {
+    lxw_row_t row;
+    lxw_col_t column;
+    std::string text;
+};
+using Cells = std::vector<std::vector<Cell>>;
+
+/// Takes the cells out of an export's XML, where nothing of the made-up customers needs escaping.
+Cells cells_in(const Path& path) {
+    Cells sheets;
+    ZipReader archive = must(ZipReader::open(path));
+    for (int number = 1; number <= 7; ++number) {
+        std::string xml;
+        must(archive.read(fmt::format("xl/worksheets/sheet{}.xml", number),
+                          [&](std::string_view piece) { xml += piece; }));
+        std::vector<Cell>& cells = sheets.emplace_back();
+        for (const std::string_view tag : split(xml, '<')) {
+            if (tag.starts_with("c r=")) {
+                const std::string name(split(tag, '"').at(1));
+                cells.push_back({CELL(name.c_str())});
+            } else if (tag.starts_with("t>")) {
+                cells.back().text = tag.substr(2);
+            }
+        }
+    }
+    return sheets;
+}
+
+void bare_write(const Path& path, const Cells& sheets) {
+    lxw_workbook_options options{.constant_memory = LXW_TRUE};
+    lxw_workbook* const workbook = workbook_new_opt(path.c_str(), &options);
+    lxw_format* const format = workbook_add_format(workbook);
+    format_set_border(format, LXW_BORDER_THIN);
+    for (const std::vector<Cell>& cells : sheets) {
+        lxw_worksheet* const sheet = workbook_add_worksheet(workbook, nullptr);
+        for (const auto& [row, column, text] : cells) {
+            worksheet_write_string(sheet, row, column, text.c_str(), format);
+        }
+    }
+    if (workbook_close(workbook) != LXW_NO_ERROR) {
+        throw std::runtime_error("the floor's workbook was not written");
+    }
+}
+
+double status_megabytes(std::string_view name) {
+    const std::string status = must(read_file("/proc/self/status"));
+    return std::stod(std::string(split_once(status, name).value().second)) * 1024 / 1e6;
+}
+
+/// How far the process's memory rises above what it holds already.
+double peak_megabytes(const std::function<void()>& work) {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5"; // forgets the peak so far
+    const double before = status_megabytes("VmHWM:");
+    work();
+    return status_megabytes("VmHWM:") - before;
+}
+
+void workbook_from_answers(benchmark::State& state) {
+    const TempFolder temp;
+    const Answers answers(standin::Book(static_cast<std::size_t>(state.range())));
+    const auto work = [&] {
+        const ExportContent content = read_answers(answers);
+        must(write_export_workbook(temp / "a.xlsx", content, builtin_rule_pack(), local_today()));
+    };
+    state.counters["peak_MB"] = peak_megabytes(work);
+
+    const Cells cells = cells_in(temp / "a.xlsx");
+    for (const std::vector<Cell>& sheet : cells) {
+        state.counters["cells"] += static_cast<double>(sheet.size());
+    }
+    compare(state, {.work = work, .floor = [&] { bare_write(temp / "b.xlsx", cells); }});
+}
+BENCHMARK(workbook_from_answers)->Arg(1000)->Arg(10'000)->Apply(as_long_comparison);
+
+void bare_requests(const SignedIn& agent, const Answers& answers) {
+    const auto url = [&](std::string_view path) { return endpoint_url(agent.config, path); };
+    BareHttp http(agent.cookie);
+    for (const DetailResult& result : answers.results) {
+        http.post(url("/crm/clientManage/queryClientDetail.dhtml"),
+                  fmt::format(R"({{"clientMainId":"{}"}})", result.clientMainId));
+        http.post(url("/crm/clientManage/queryClientPolInfoList.dhtml"),
+                  fmt::format(R"({{"clientMainId":"{}","queryType":"101"}})", result.clientMainId));
+    }
+    for (const auto& [number, answer] : answers.policies) {
+        http.post(url("/crm/client/pol/policyDetailInfo.dhtml"),
+                  fmt::format(R"({{"polNoList":["{}"]}})", number));
+    }
+}
+
+void bare_save_results(const BareSql& sql, const std::vector<DetailResult>& results) {
+    using Row = DetailResult;
+    sql.execute("BEGIN IMMEDIATE");
+    sql.insert_each(
+        "REPLACE INTO results (owner_uid, client_main_id, client_name, order_id, detail_json, "
+        "pol_json, fetch_status, fetched_at) VALUES ('1000000001', ?, ?, ?, ?, ?, ?, ?)",
+        results,
+        std::array{&Row::clientMainId, &Row::clientName, &Row::orderId, &Row::detailJson,
+                   &Row::polJson, &Row::fetchStatus, &Row::fetchedAt});
+    sql.execute("COMMIT");
+}
+
+void whole_export(benchmark::State& state) {
+    SignedIn agent(static_cast<std::size_t>(state.range()));
+    const Answers answers(agent.standins.portal.book);
+    std::vector<CartItem> cart;
+    for (const DetailResult& result : answers.results) {
+        cart.push_back({.clientMainId = result.clientMainId, .clientName = result.clientName});
+    }
+    must(add_to_cart(*agent.db.lock(), cart));
+
+    const ExportJob job{agent.portal,      agent.events, {},
+                        builtin_rule_pack, "run",        path_text(agent.temp / "a.xlsx")};
+    const auto work = [&] {
+        agent.sql.expect(must(run_detail_export(job)).okCount == state.range());
+    };
+    work();
+    const Cells cells = cells_in(job.path);
+    const auto floor = [&] {
+        bare_requests(agent, answers);
+        bare_save_results(agent.sql, answers.results);
+        bare_write(agent.temp / "b.xlsx", cells);
+    };
+    compare(state, {.work = work, .floor = floor});
+}
+BENCHMARK(whole_export)->Arg(1000)->Arg(10'000)->Apply(as_long_comparison);
+
+} // namespace
+} // namespace ostrel
