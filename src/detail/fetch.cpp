@@ -52,11 +52,11 @@ DetailResult DetailFetch::fetch_customer_detail(const std::string& order_id,
         answer ? void(text = std::move(*answer)) : errors.push_back(answer.error());
     };
     keep(row.detailJson,
-         ask("详情", {endpoint_url(config_, "/crm/clientManage/queryClientDetail.dhtml"),
-                      Json{{"clientMainId", id}}, "client_detail", id, id}));
-    keep(row.polJson,
-         ask("保单", {endpoint_url(config_, "/crm/clientManage/queryClientPolInfoList.dhtml"),
-                      Json{{"clientMainId", id}, {"queryType", "101"}}, "pol_info", id, id}));
+         ask("详情接口失败", {endpoint_url(config_, "/crm/clientManage/queryClientDetail.dhtml"),
+                              Json{{"clientMainId", id}}, "client_detail", id, id}));
+    keep(row.polJson, ask("保单接口失败",
+                          {endpoint_url(config_, "/crm/clientManage/queryClientPolInfoList.dhtml"),
+                           Json{{"clientMainId", id}, {"queryType", "101"}}, "pol_info", id, id}));
 
     row.fetchStatus = errors.empty() ? "ok" : errors.size() == 1 ? "partial" : "fail";
     row.fetchError = fmt::to_string(fmt::join(errors, "; "));
@@ -65,15 +65,15 @@ DetailResult DetailFetch::fetch_customer_detail(const std::string& order_id,
 
 Result<std::string> DetailFetch::fetch_policy_detail(std::string_view pol_no,
                                                      std::string_view client_main_id) {
-    return ask("险种", {endpoint_url(config_, "/crm/client/pol/policyDetailInfo.dhtml"),
-                        Json{{"polNoList", Json::array({pol_no})}}, "pol_detail", client_main_id,
-                        first_non_empty({trim(client_main_id), pol_no})});
+    return ask("险种接口失败", {endpoint_url(config_, "/crm/client/pol/policyDetailInfo.dhtml"),
+                                Json{{"polNoList", Json::array({pol_no})}}, "pol_detail",
+                                client_main_id, first_non_empty({trim(client_main_id), pol_no})});
 }
 
-Result<std::string> DetailFetch::ask(std::string_view subject, const PortalRequest& request) {
+Result<std::string> DetailFetch::ask(std::string_view refusal, const PortalRequest& request) {
     TRY_ASSIGN(std::string answer, client_.portal_post_json(request));
     if (detail_answer_failed(answer)) {
-        return fail("{}接口失败: {}", subject, excerpt(answer));
+        return fail("{}: {}", refusal, excerpt(answer));
     }
     return answer;
 }

@@ -29,8 +29,8 @@ private:
     DetailFetch(const AppConfig& config, PortalClient client)
         : config_(config), client_(std::move(client)) {}
 
-    /// `subject` names the request in the text of a refusal.
-    Result<std::string> ask(std::string_view subject, const PortalRequest& request);
+    /// `refusal` leads the failure's text when the portal answers, but not with success.
+    Result<std::string> ask(std::string_view refusal, const PortalRequest& request);
 
     const AppConfig& config_;
     PortalClient client_;

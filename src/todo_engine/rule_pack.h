@@ -33,7 +33,7 @@ JSON_ENUM(CondOp,
     "lt", "le", "gt", "ge", "expired", "expiring_within_days", "phone_invalid")
 // clang-format on
 
-struct Cond {
+struct Cond { // NOLINT(bugprone-exception-escape): a null Json is made without a throw
     std::string field;
     CondOp op = CondOp::Empty;
     /// A literal, "$" and a row's key, or "param:" and a parameter's name.
