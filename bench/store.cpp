@@ -63,9 +63,10 @@ void list_20000_cached_customers(benchmark::State& state) {
         const auto select = store.sql.prepare(
             "SELECT id, " + kCacheColumns +
             " FROM cache_clients NOT INDEXED WHERE owner_uid = '1000000001' ORDER BY id");
+        const int columns = sqlite3_column_count(select.get());
         while (sqlite3_step(select.get()) == SQLITE_ROW) {
             benchmark::DoNotOptimize(sqlite3_column_int64(select.get(), 0));
-            for (int column = 1; column < sqlite3_column_count(select.get()); ++column) {
+            for (int column = 1; column < columns; ++column) {
                 benchmark::DoNotOptimize(sqlite3_column_text(select.get(), column));
                 benchmark::DoNotOptimize(sqlite3_column_bytes(select.get(), column));
             }
