@@ -6,6 +6,7 @@
 #include <curl/curl.h>
 
 #include "base/scope_exit.h"
+#include "base/text.h"
 #include "http/url.h"
 
 namespace ostrel {
@@ -25,13 +26,53 @@ bool is_sendable(const HttpHeader& header) {
     });
 }
 
-std::size_t append_to_body(char* bytes, std::size_t /*one*/, std::size_t count, void* body) {
+bool is_success(long status) {
+    return status >= 200 && status <= 299;
+}
+
+/// What libcurl's callbacks see of one exchange.
+struct Transfer {
+    CURL* handle;
+    const HttpStream* stream;
+    std::string& body;
+    /// Why the body was not taken.
+    std::string refusal;
+
+    Result<> take(std::string_view piece) const {
+        if (stream == nullptr) {
+            body += piece;
+            return {};
+        }
+        if (stream->cancel.is_set()) {
+            return fail("cancelled");
+        }
+        long status = 0;
+        curl_off_t total = 0;
+        curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+        if (!is_success(status)) {
+            return {}; // the page of a redirect or of an error
+        }
+        return stream->receive(piece, total < 0 ? 0 : static_cast<std::uint64_t>(total));
+    }
+};
+
+std::size_t on_body(char* bytes, std::size_t /*one*/, std::size_t count, void* context) {
+    auto& transfer = *static_cast<Transfer*>(context);
     try {
-        static_cast<std::string*>(body)->append(bytes, count);
+        if (Result<> taken = transfer.take({bytes, count}); !taken) {
+            transfer.refusal = std::move(taken.error());
+            return 0;
+        }
         return count;
     } catch (const std::bad_alloc&) { // must not pass through the C library
         return 0;
     }
+}
+
+int on_progress(void* context, curl_off_t /*to_get*/, curl_off_t /*got*/, curl_off_t /*to_send*/,
+                curl_off_t /*sent*/) {
+    return static_cast<Transfer*>(context)->stream->cancel.is_set() ? 1 : 0;
 }
 
 Kind kind_of(CURLcode code, long status) {
@@ -57,10 +98,16 @@ void redirect(HttpRequest& request, long status, std::string target) {
     request.url = std::move(target);
 }
 
+Result<std::string> get_uncached(HttpClient& client, std::string url, const HttpStream* stream) {
+    HttpClient::Outcome response = client.send(
+        {.url = std::move(url), .headers = {{"Cache-Control", "no-cache"}}, .stream = stream});
+    return response ? std::move(*response).into_body() : fail(response.error().text);
+}
+
 } // namespace
 
 Result<std::string> HttpResponse::into_body() && {
-    if (status < 200 || status > 299) {
+    if (!is_success(status)) {
         return fail("HTTP {}", status);
     }
     return std::move(body);
@@ -81,7 +128,11 @@ Result<HttpClient> HttpClient::create(const HttpOptions& options) {
     curl_easy_setopt(handle, CURLOPT_USERAGENT, std::string(options.user_agent).c_str());
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS,
                      static_cast<long>(options.connect_timeout.count()));
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, append_to_body);
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME,
+                     static_cast<long>(options.stall_timeout.count()));
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, on_body);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, on_progress);
     return HttpClient(options, handle);
 }
 
@@ -111,6 +162,7 @@ HttpClient::Outcome HttpClient::exchange(const HttpRequest& request, millisecond
     curl_slist* headers = curl_slist_append(nullptr, "Expect:"); // spares a long body a round trip
     const ScopeExit release([&] {
         curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, nullptr);
+        curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 1L);
         curl_slist_free_all(headers);
     });
     for (const HttpHeader& header : request.headers) {
@@ -120,11 +172,14 @@ HttpClient::Outcome HttpClient::exchange(const HttpRequest& request, millisecond
     }
 
     HttpResponse response;
+    Transfer transfer{handle, request.stream, response.body};
     std::array<char, CURL_ERROR_SIZE> reason{};
     curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &response.body);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, request.stream == nullptr ? 1L : 0L);
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, reason.data());
     if (request.body) {
         curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE,
@@ -137,10 +192,20 @@ HttpClient::Outcome HttpClient::exchange(const HttpRequest& request, millisecond
     const CURLcode code = curl_easy_perform(handle);
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response.status);
     if (code != CURLE_OK) {
-        return failure(kind_of(code, response.status),
-                       reason.front() == '\0' ? curl_easy_strerror(code) : reason.data());
+        return failure(
+            kind_of(code, response.status),
+            first_non_empty({transfer.refusal, reason.data(), curl_easy_strerror(code)}));
     }
     return response;
+}
+
+Result<std::string> fetch_no_cache(HttpClient& client, std::string url) {
+    return get_uncached(client, std::move(url), nullptr);
+}
+
+Result<> download(HttpClient& client, std::string url, const HttpStream& stream) {
+    TRY(get_uncached(client, std::move(url), &stream));
+    return {};
 }
 
 } // namespace ostrel

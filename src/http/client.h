@@ -1,12 +1,15 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/flag.h"
 #include "base/result.h"
 
 namespace ostrel {
@@ -18,6 +21,8 @@ struct HttpOptions {
     std::chrono::milliseconds timeout{};
     std::chrono::milliseconds connect_timeout{};
     int max_redirects = 10;
+    /// For a silence in the middle of an exchange. Zero sets no limit.
+    std::chrono::seconds stall_timeout{};
 };
 
 struct HttpHeader {
@@ -27,11 +32,21 @@ struct HttpHeader {
     bool is_secret = false;
 };
 
+/// Takes a body that is too long to hold, piece by piece.
+struct HttpStream {
+    /// `total` is the announced length, 0 when there is none. A failure ends the transfer.
+    std::function<Result<>(std::string_view piece, std::uint64_t total)> receive;
+    /// Ends the transfer within a second, even while nothing arrives.
+    Flag cancel;
+};
+
 struct HttpRequest {
     std::string url;
     std::vector<HttpHeader> headers;
     /// With a body the request is a POST, without one a GET.
     std::optional<std::string> body;
+    /// Gets the body of a 2xx answer, which then stays out of the response.
+    const HttpStream* stream = nullptr;
 };
 
 struct HttpResponse {
@@ -81,5 +96,11 @@ private:
     int max_redirects_;
     std::unique_ptr<void, Closer> handle_;
 };
+
+/// The body of a 2xx answer to a GET, past any cache on the way.
+Result<std::string> fetch_no_cache(HttpClient& client, std::string url);
+
+/// Like `fetch_no_cache`, with the body going to `stream`. One that breaks off is a failure.
+Result<> download(HttpClient& client, std::string url, const HttpStream& stream);
 
 } // namespace ostrel

@@ -32,6 +32,14 @@ Result<Origin> parse_origin(std::string_view url) {
     };
 }
 
+Result<> check_web_url(std::string_view url) {
+    TRY_ASSIGN(const Origin origin, parse_origin(url));
+    if (origin.scheme != "http" && origin.scheme != "https") {
+        return fail("仅支持 http 和 https 地址");
+    }
+    return {};
+}
+
 bool is_in_domain(std::string_view host, std::string_view domain) {
     // A cookie's domain may be written with a dot in front.
     const auto dotted = [](std::string_view name) {

@@ -21,6 +21,9 @@ struct Origin {
 /// Fails with the parser's description of the fault.
 Result<Origin> parse_origin(std::string_view url);
 
+/// Fails, with the reason, for all but an http or https address.
+Result<> check_web_url(std::string_view url);
+
 /// True for the domain itself and the hosts below it, not for one that merely ends like it.
 bool is_in_domain(std::string_view host, std::string_view domain);
 

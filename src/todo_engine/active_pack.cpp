@@ -6,6 +6,7 @@
 #include "base/files.h"
 #include "base/scope_exit.h"
 #include "base/text.h"
+#include "base/version.h"
 #include "http/client.h"
 #include "todo_engine/rule_pack.h"
 #include "todo_engine/signature.h"
@@ -27,23 +28,6 @@ constexpr auto kRefreshPeriod = 600s;
 Result<LabelledPack> parse_labelled(std::string_view text, std::string_view label) {
     TRY_ASSIGN(RulePack pack, parse_rule_pack(text));
     return LabelledPack{std::make_shared<const RulePack>(std::move(pack)), label};
-}
-
-Result<std::string> fetch_no_cache(HttpClient& client, std::string url) {
-    HttpClient::Outcome response = client.send({std::move(url), {{"Cache-Control", "no-cache"}}});
-    return response ? std::move(*response).into_body() : fail(response.error().text);
-}
-
-/// Without the zeros at its end, so that "1.0" and "1" come out the same.
-std::vector<std::uint64_t> read_version(std::string_view version) {
-    std::vector<std::uint64_t> numbers;
-    for (const std::string_view part : split(version, '.')) {
-        numbers.push_back(parse_number<std::uint64_t>(trim(part)).value_or(0));
-    }
-    while (!numbers.empty() && numbers.back() == 0) {
-        numbers.pop_back();
-    }
-    return numbers;
 }
 
 } // namespace
