@@ -3,6 +3,7 @@
 set(OSTREL_SERVICE_ROOT "http://127.0.0.2:47800" CACHE STRING "Scheme and host of the service")
 set(OSTREL_APP_SECRET "" CACHE STRING "Signs service requests; empty takes the stand-in's secret")
 set(OSTREL_RULE_PACK_KEY "" CACHE STRING "Checks rule packs (base64); empty takes the stand-in's key")
+set(OSTREL_UPDATE_PLATFORM "win10" CACHE STRING "Picks this build's installer from the manifest")
 set(OSTREL_ACCOUNT_ORIGIN "http://127.0.0.2:47801" CACHE STRING "The portal's account origin")
 set(OSTREL_AGENT_ORIGIN "http://127.0.0.2:47802" CACHE STRING "The portal's agent origin")
 set(OSTREL_SALES_ORIGIN "http://127.0.0.2:47803" CACHE STRING "The portal's sales origin")

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "standin/release.h"
 #include "standin/standins.h"
 
 namespace ostrel::standin {
@@ -22,6 +23,9 @@ void add_controls(Standins& standins) {
     control("expire", [&](const Request& /*request*/) { standins.portal.expire_sessions(); });
     control("clear", [&](const Request& /*request*/) { faults.clear(); });
     control("wait-for-stall", [&](const Request& /*request*/) { faults.wait_for_stall(); });
+    control("announce", [&](const Request& request) {
+        announce(standins.service.site, Json::parse(request.body).at("update").get<std::string>());
+    });
     control("fault", [&](const Request& request) {
         const Json order = Json::parse(request.body);
         const Interceptor fault = order.contains("status")

@@ -5,8 +5,11 @@
 #include "base/clock.h"
 #include "base/crypto.h"
 #include "base/text.h"
+#include "standin/release.h"
 
 namespace ostrel {
+extern const std::string_view kStandinChangelogPage;
+extern const std::string_view kStandinCustomerServicePage;
 extern const std::string_view kStandinRulePack;
 extern const std::string_view kStandinRulePackSignature;
 } // namespace ostrel
@@ -31,6 +34,9 @@ Service::Service(int port, std::string app_key, std::string app_secret, Faults& 
     add_route("GET", "desktop/dictAll", &Service::all_dicts);
     site.serve("/ostrel/todo-rules.json", std::string(kStandinRulePack), kJson);
     site.serve("/ostrel/todo-rules.json.sig", std::string(kStandinRulePackSignature), "text/plain");
+    site.serve(kChangelogPath, std::string(kStandinChangelogPage), kHtml);
+    site.serve(kCustomerServicePath, std::string(kStandinCustomerServicePage), kHtml);
+    announce(site, "none");
 }
 
 void Service::add_route(const std::string& method, const std::string& name, Route route) {

@@ -12,6 +12,8 @@
 
 namespace ostrel::standin {
 
+inline constexpr const char* kCustomerServicePath = "/ostrel/customer_service/index.html";
+
 /// The maker's web service.
 class Service {
 public:

@@ -10,10 +10,11 @@ Standins::Standins(std::size_t customer_count, int first_port)
 
 std::string Standins::settings() const {
     return fmt::format(
-        "[Shop]\nApiBaseUrl={}/index.php?s=/api\n"
+        "[Shop]\nApiBaseUrl={}/index.php?s=/api\nCustomerServiceUrl={}\n"
         "[Portal]\nAccountOrigin={}\nAgentOrigin={}\nSalesOrigin={}\nLoginOrigin={}\nDomain={}\n",
-        service.site.origin(), portal.account.origin(), portal.agent.origin(),
-        portal.sales.origin(), portal.login.origin(), kHost);
+        service.site.origin(), service.site.origin() + kCustomerServicePath,
+        portal.account.origin(), portal.agent.origin(), portal.sales.origin(),
+        portal.login.origin(), kHost);
 }
 
 } // namespace ostrel::standin

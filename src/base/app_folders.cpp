@@ -13,4 +13,8 @@ Result<Path> ensure_store_folder(const AppFolders& folders) {
     return folder;
 }
 
+Path updates_folder(const AppFolders& folders) {
+    return (folders.local_data.empty() ? folders.data : folders.local_data) / "updates";
+}
+
 } // namespace ostrel

@@ -11,9 +11,14 @@ struct AppFolders {
     Path program;
     Path data;
     Path config;
+    /// For data that should not follow the user to another machine.
+    Path local_data;
 };
 
 /// The folder of the database and the preferences file, created when it is missing.
 Result<Path> ensure_store_folder(const AppFolders& folders);
+
+/// Where installers are downloaded to.
+Path updates_folder(const AppFolders& folders);
 
 } // namespace ostrel

@@ -11,6 +11,10 @@
 namespace ostrel {
 namespace {
 
+constexpr std::size_t kBytesPerRead = 65536;
+
+using DigestContext = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
+
 const unsigned char* unsigned_data(std::string_view bytes) {
     return reinterpret_cast<const unsigned char*>(bytes.data());
 }
@@ -48,6 +52,22 @@ std::string sha256(std::string_view bytes) {
     return digest;
 }
 
+Result<std::string> sha256_of_file(const Path& path) {
+    TRY_ASSIGN(File file, File::open(path, File::Mode::Read));
+    const DigestContext context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    bool is_sound = context && EVP_DigestInit(context.get(), EVP_sha256()) == 1;
+    for (bool has_more = true; is_sound && has_more;) {
+        TRY_ASSIGN(const std::string bytes, file.read(kBytesPerRead));
+        is_sound = EVP_DigestUpdate(context.get(), bytes.data(), bytes.size()) == 1;
+        has_more = !bytes.empty();
+    }
+    std::string digest(SHA256_DIGEST_LENGTH, '\0');
+    if (!is_sound || EVP_DigestFinal(context.get(), writable_data(digest), nullptr) != 1) {
+        throw std::bad_alloc();
+    }
+    return digest;
+}
+
 std::string hmac_sha256(std::string_view key, std::string_view bytes) {
     std::string digest(SHA256_DIGEST_LENGTH, '\0');
     if (EVP_Q_mac(nullptr, "HMAC", nullptr, "SHA256", nullptr, key.data(), key.size(),
@@ -64,8 +84,7 @@ Result<bool> verify_ed25519(std::string_view public_key, std::string_view signat
         EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, unsigned_data(public_key),
                                     public_key.size()),
         EVP_PKEY_free);
-    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> check(EVP_MD_CTX_new(),
-                                                                        EVP_MD_CTX_free);
+    const DigestContext check(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     if (!key || !check ||
         EVP_DigestVerifyInit(check.get(), nullptr, nullptr, nullptr, key.get()) != 1) {
         return fail("not an Ed25519 key");

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/file.h"
 #include "base/result.h"
 
 // Bytes travel in strings.
@@ -16,6 +17,7 @@ Result<std::string> random_bytes(std::size_t count);
 Result<std::string> new_uuid();
 
 std::string sha256(std::string_view bytes);
+Result<std::string> sha256_of_file(const Path& path);
 std::string hmac_sha256(std::string_view key, std::string_view bytes);
 
 /// Whether the signature over the bytes is that of this key's owner. Fails for an unusable key.

@@ -12,26 +12,27 @@ ThreadPool::~ThreadPool() {
     }
 }
 
-void ThreadPool::submit(Task task) {
+bool ThreadPool::submit(Task task) {
     std::unique_lock lock(mutex_);
     const bool has_free_thread = running_ + waiting_.size() < threads_.size();
     if (stopped_ || (!has_free_thread && !add_thread() && threads_.empty())) {
         lock.unlock();
         task.cancel();
-        return;
+        return false;
     }
     waiting_.push_back(std::move(task));
     task_waiting_.notify_one();
+    return true;
 }
 
-void ThreadPool::detach(std::function<void()> work) {
+bool ThreadPool::detach(std::function<void()> work) {
     auto run = [work = std::move(work)] {
         try {
             work();
         } catch (const std::exception&) { // a bug in the background must not end the program
         }
     };
-    submit({.run = std::move(run), .cancel = [] {}});
+    return submit({.run = std::move(run), .cancel = [] {}});
 }
 
 bool ThreadPool::stop(Deadline deadline) {

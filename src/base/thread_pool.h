@@ -6,12 +6,16 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 namespace ostrel {
 
 using Deadline = std::chrono::steady_clock::time_point;
+
+/// What to tell the user of a task that the pool has not taken.
+inline constexpr std::string_view kNoThread = "没有可用的线程";
 
 /// Runs tasks that may block on the store or the network. A task that finds every thread busy gets
 /// a new one, up to the limit, so a long job never holds up a short one.
@@ -27,10 +31,11 @@ public:
     explicit ThreadPool(std::size_t thread_limit) : thread_limit_(thread_limit) {}
     ~ThreadPool();
 
-    void submit(Task task);
+    /// Says whether the task was taken. If not, it has been cancelled.
+    bool submit(Task task);
 
     /// For work that nobody waits for, and whose failure therefore has nobody to go to.
-    void detach(std::function<void()> work);
+    bool detach(std::function<void()> work);
 
     /// Cancels the waiting and all later tasks. Says whether the running ones ended in time.
     bool stop(Deadline deadline);

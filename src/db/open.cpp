@@ -11,6 +11,7 @@ namespace ostrel {
 namespace {
 
 constexpr std::string_view kAppVersion = "app_version";
+constexpr std::string_view kKeyFile = "database.key";
 
 /// One transaction: the version is recorded only together with its schema.
 Result<> prepare_for_this_run(LocalDb& db) {
@@ -65,7 +66,15 @@ Result<LocalDb> open_store(const AppFolders& folders) {
     if (folders.config.empty()) {
         return fail("无法确定应用配置目录");
     }
-    return open_database(folder / "ostrel.db", folders.config / "database.key");
+    return open_database(folder / "ostrel.db", folders.config / kKeyFile);
+}
+
+Result<Path> back_up_store(const LocalDb& db, const AppFolders& folders,
+                           std::string_view occasion) {
+    TRY_ASSIGN(const DatabaseKey key, load_key(folders.config / kKeyFile));
+    // A copy that a full disk has torn cannot be detached, and fails all that its connection does.
+    TRY_ASSIGN(LocalDb reader, LocalDb::open(db.path(), key.literal));
+    return back_up(reader, key, occasion);
 }
 
 } // namespace ostrel

@@ -32,6 +32,12 @@ Result<std::string> signed_in_owner_uid(LocalDb& db) {
     return std::string(trim(uid));
 }
 
+Result<std::string> signed_in_owner_name(LocalDb& db) {
+    TRY_ASSIGN(const std::string uid, signed_in_owner_uid(db));
+    TRY_ASSIGN(const std::string name, kv_get_text(db, kActiveOwnerName));
+    return std::string(uid.empty() ? "" : trim(name));
+}
+
 Result<std::string> require_signed_in_owner(LocalDb& db) {
     TRY_ASSIGN(std::string uid, signed_in_owner_uid(db));
     if (uid.empty()) {

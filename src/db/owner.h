@@ -15,6 +15,9 @@ inline constexpr std::string_view kLocalOwner = "local";
 /// Empty when nobody is signed in. No row has an empty owner, so a query for it finds nothing.
 Result<std::string> signed_in_owner_uid(LocalDb& db);
 
+/// Empty when nobody is signed in.
+Result<std::string> signed_in_owner_name(LocalDb& db);
+
 /// Fails when nobody is signed in.
 Result<std::string> require_signed_in_owner(LocalDb& db);
 

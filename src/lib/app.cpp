@@ -26,11 +26,13 @@ App::App(AppFolders folders) {
     add_cart_commands(commands_);
     add_collect_commands(commands_);
     add_customer_commands(commands_);
+    add_data_commands(commands_);
     add_dict_commands(commands_);
     add_portal_commands(commands_);
     add_result_commands(commands_);
     add_session_commands(commands_);
     add_todo_commands(commands_);
+    add_update_commands(commands_);
 }
 
 Result<> App::setup_app(const Desktop& desktop) {
@@ -41,6 +43,7 @@ Result<> App::setup_app(const Desktop& desktop) {
     const AppConfig& config = states_.manage<AppConfig>(load_app_config(folders.program));
     states_.borrow(desktop.events);
     states_.borrow(desktop.portal_view);
+    states_.borrow(desktop.launcher);
     auto& dump = states_.manage<HttpDump>(config.saveHttpDump, folders.program);
     states_.manage<UpdateState>();
     auto& state = states_.manage<AppState>(build_shop_http_client(config), std::move(db));

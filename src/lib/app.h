@@ -4,6 +4,7 @@
 
 #include "base/app_folders.h"
 #include "base/event_sink.h"
+#include "base/launcher.h"
 #include "base/result.h"
 #include "lib/dispatch/command_table.h"
 #include "portal/view.h"
@@ -14,6 +15,7 @@ namespace ostrel {
 struct Desktop {
     EventSink& events;
     PortalView& portal_view;
+    Launcher& launcher;
 };
 
 /// The whole core, as the shell sees it.

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <mutex>
-#include <optional>
-
 #include "base/file.h"
 #include "base/flag.h"
 #include "base/guarded.h"
 #include "db/sql/local_db.h"
 #include "shop/client.h"
+#include "update/state.h"
 
 namespace ostrel {
 
@@ -23,19 +21,10 @@ struct AppState {
     Flag import_running_flag;
     Flag clean_cancel_flag;
     Flag clean_running_flag;
-    /// Behind the store lock, which is never held across a request or the writing of a file.
+    /// Behind the store lock, which is never held across a request or the writing of a workbook.
     Guarded<LocalDb> db;
     /// The result workbook of the last import; empty when there is none.
     Guarded<Path> last_import_result;
-};
-
-/// The shared state of the update check and the installer download.
-struct UpdateState {
-    /// Held for the length of a check, so that checks run one after another.
-    std::mutex check_lock;
-    Guarded<std::optional<Path>> downloaded_installer;
-    Flag download_running_flag;
-    Flag download_cancel_flag;
 };
 
 } // namespace ostrel

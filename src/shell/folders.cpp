@@ -19,6 +19,7 @@ AppFolders app_folders() {
         .program = path_from_text(QCoreApplication::applicationDirPath().toStdString()),
         .data = location(QStandardPaths::AppDataLocation),
         .config = location(QStandardPaths::AppConfigLocation),
+        .local_data = location(QStandardPaths::AppLocalDataLocation),
     };
 }
 

@@ -6,6 +6,7 @@
 
 #include "json/write.h"
 #include "shell/bridge.h"
+#include "shell/bring_forward.h"
 #include "shell/convert.h"
 
 namespace ostrel {
@@ -42,10 +43,7 @@ MainWindow::MainWindow(const ShellContext& context, Bridge& bridge)
 }
 
 void MainWindow::focus_main_window() {
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
+    bring_forward(*this);
     QApplication::alert(this);
 }
 

@@ -9,13 +9,13 @@
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
-#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 #include "json/write.h"
 #include "portal/addresses.h"
 #include "portal/embed.h"
 #include "shell/convert.h"
+#include "shell/site_page.h"
 
 namespace ostrel {
 namespace {
@@ -24,12 +24,10 @@ std::string to_text(const QUrl& url) {
     return url.toEncoded().toStdString();
 }
 
-class SitePage final : public QWebEnginePage {
+class PortalPage final : public SitePage {
 public:
-    explicit SitePage(QWebEngineProfile& profile) : QWebEnginePage(&profile) {
+    explicit PortalPage(QWebEngineProfile& profile) : SitePage(profile) {
         profile.setHttpUserAgent(to_qt(kPortalUserAgent));
-        settings()->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
-        settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
 
         QWebEngineScript script;
         script.setSourceCode(to_qt(biz_start_script()));
@@ -43,10 +41,6 @@ protected:
                                  bool is_main_frame) override {
         return !is_main_frame || allow_biz_navigation(to_text(url));
     }
-
-    /// The engine would copy a site's console to ours, and sites log customers' data.
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel /*level*/, const QString& /*text*/,
-                                  int /*line*/, const QString& /*source*/) override {}
 };
 
 /// An expression with no value, or one that never ran, leaves the promise to be broken.
@@ -64,7 +58,7 @@ void settle(std::promise<ScriptAnswer>& promise, const QVariantList& origin_and_
 /// Each member must outlive those below it.
 struct PortalFrame::Browser {
     QWebEngineProfile profile; // without a name, it lives in memory
-    SitePage page{profile};
+    PortalPage page{profile};
     QWebEngineView view;
     /// Receives the signals of the others, so that none arrives while they are taken apart.
     QObject listener;

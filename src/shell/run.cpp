@@ -14,6 +14,7 @@
 #include "shell/bridge.h"
 #include "shell/context/shell_context.h"
 #include "shell/convert.h"
+#include "shell/desktop_launcher.h"
 #include "shell/folders.h"
 #include "shell/main_window.h"
 #include "shell/single_instance.h"
@@ -81,12 +82,13 @@ int run_window(const ShellContext& context, const AppFolders& folders, SingleIns
     CloseListener close_listener(app, context.capability);
     Bridge bridge(app, context.capability);
     auto window = std::make_unique<MainWindow>(context, bridge);
+    DesktopLauncher launcher;
     bridge.attach(*window);
     instance.on_second_start(window.get(), [main = window.get()] { main->focus_main_window(); });
     window->show();
 
     // Calls reach the core through the event loop, so none is served before this has returned.
-    if (const Result<> ready = app.setup_app({bridge, window->portal()}); !ready) {
+    if (const Result<> ready = app.setup_app({bridge, window->portal(), launcher}); !ready) {
         return report(kSetupFailed, "Failed to setup app: " + ready.error());
     }
     const int status = QApplication::exec();

@@ -32,13 +32,14 @@ protected:
     TempFolder temp;
     RecordedEvents events;
     FakeView view;
+    RecordedLaunches launcher;
     App app{temp.app_folders()};
 };
 
 TEST_F(Core, ReportsItsSettingsButUpdatesComeFromTheBuildsRoot) {
     temp.write("program/ostrel.ini",
                "[Shop]\nApiBaseUrl=https://api.test/\nH5BaseUrl=https://h5.test\n[Demo]\nEmpNo=42");
-    must(app.setup_app({events, view}));
+    must(app.setup_app({events, view, launcher}));
 
     must(call(app, "set_use_mock", R"({"value":true})"));
     const Json report = Json::parse(must(call(app, "get_env_config")));
@@ -60,7 +61,7 @@ TEST_F(Core, AStartACloseAndALogoutEachSignOut) {
         must(set_use_mock(last_run, true));
     }
     app.clear_session_on_close_request(); // before the set-up it does nothing
-    must(app.setup_app({events, view}));
+    must(app.setup_app({events, view, launcher}));
     expect_signed_out();
     EXPECT_EQ(must(call(app, "get_use_mock")), "false");
 
@@ -75,7 +76,7 @@ TEST_F(Core, AStartACloseAndALogoutEachSignOut) {
 }
 
 TEST_F(Core, EveryFieldOfACustomerFindsItsPlaceInTheCart) {
-    must(app.setup_app({events, view}));
+    must(app.setup_app({events, view, launcher}));
     sign_in(*store());
     must(call(app, "db_save_cache_batch",
               R"({"batch":["b",[[0,"id","name","sex","age","birth","vip","label","type","stage",)"
@@ -101,7 +102,7 @@ TEST_F(Core, EveryFieldOfACustomerFindsItsPlaceInTheCart) {
 }
 
 TEST_F(Core, OverlappingCommandsTakeTurnsAtTheStore) {
-    must(app.setup_app({events, view}));
+    must(app.setup_app({events, view, launcher}));
     sign_in(*store());
     must(save_cache_batch(*store(), "", make_customers("c", 200)));
 
@@ -119,7 +120,7 @@ TEST_F(Core, OverlappingCommandsTakeTurnsAtTheStore) {
 }
 
 TEST_F(Core, EachCancelCommandSetsItsOwnFlag) {
-    must(app.setup_app({events, view}));
+    must(app.setup_app({events, view, launcher}));
     const AppState& state = *app.states().find<AppState>();
     const std::pair<const char*, Flag> cases[] = {
         {"cancel_collect", state.collect_cancel_flag},

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "base/event_sink.h"
+#include "base/files.h"
 #include "base/guarded.h"
+#include "base/launcher.h"
 #include "json/value.h"
 #include "portal/view.h"
 
@@ -18,7 +22,13 @@ namespace ostrel {
 
 class RecordedEvents final : public EventSink {
 public:
+    /// Hears each payload on its sender's thread, so the job waits for it.
+    std::function<void(const Json& payload)> listener;
+
     void send(std::string_view event, std::string payload_json) override {
+        if (listener) {
+            listener(Json::parse(payload_json));
+        }
         log_.lock()->emplace_back(event, std::move(payload_json));
     }
 
@@ -34,8 +44,40 @@ public:
         return payloads;
     }
 
+    /// Like `take`, up to a payload that says `finished`, for which it waits.
+    std::vector<Json> take_until_finished(std::string_view event) {
+        std::vector<Json> payloads;
+        while (payloads.empty() || payloads.back()["finished"] != true) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::ranges::move(take(event), std::back_inserter(payloads));
+        }
+        return payloads;
+    }
+
 private:
     Guarded<std::vector<std::pair<std::string, std::string>>> log_;
+};
+
+/// Starts nothing.
+class RecordedLaunches final : public Launcher {
+public:
+    std::vector<std::string> log;
+    Result<> outcome;
+
+    Result<> show_in_file_manager(const Path& path) override {
+        return note("show", path_text(path));
+    }
+    Result<> start_program(const Path& path) override { return note("start", path_text(path)); }
+    void open_customer_service(const std::string& url) override { (void)note("open", url); }
+    void exit_after(std::chrono::milliseconds delay) override {
+        (void)note("exit", std::to_string(delay.count()));
+    }
+
+private:
+    Result<> note(std::string_view action, std::string_view subject) {
+        log.push_back(fmt::format("{} {}", action, subject));
+        return outcome;
+    }
 };
 
 /// Has no engine: unless a test answers for it, every script finds its page gone.

@@ -23,7 +23,7 @@ protected:
     explicit OnlineTest(std::size_t customer_count = 120, std::string_view more_settings = "")
         : standins(customer_count) {
         temp.write("program/Ostrel.ini", standins.settings().append(more_settings));
-        must(app.setup_app({events, view}));
+        must(app.setup_app({events, view, launcher}));
     }
 
     ~OnlineTest() override { standins.faults.clear(); }
@@ -63,6 +63,7 @@ protected:
     standin::Standins standins;
     RecordedEvents events;
     FakeView view;
+    RecordedLaunches launcher;
     App app{temp.app_folders()};
 };
 

@@ -13,10 +13,6 @@ namespace {
 constexpr std::string_view kPlainHeader("SQLite format 3\0", 16);
 constexpr std::uintmax_t kSmallestPage = 512;
 
-Path backup_folder(const Path& database) {
-    return database.parent_path() / "backup";
-}
-
 void checkpoint_on_close(LocalDb& db, bool enabled) {
     sqlite3_db_config(db.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, enabled ? 0 : 1, nullptr);
 }
@@ -57,8 +53,9 @@ Result<> export_to_attached_copy(LocalDb& source) {
 Result<> write_checked_copy(LocalDb& source, const Path& target, const DatabaseKey& key) {
     TRY(source.execute("ATTACH ? AS copy KEY ?", {path_text(target), key.literal}));
     const Result<> exported = export_to_attached_copy(source);
-    TRY(source.execute("DETACH copy"));
+    const Result<int> detached = source.execute("DETACH copy");
     TRY(exported);
+    TRY(detached);
 
     TRY_ASSIGN(LocalDb copy, open_checked(target, key));
     TRY_ASSIGN(const auto expected, row_counts(source));
@@ -99,6 +96,10 @@ Result<LocalDb> open_checked(const Path& path, const DatabaseKey& key) {
     checkpoint_on_close(db, true);
     TRY(configure(db));
     return db;
+}
+
+Path backup_folder(const Path& database) {
+    return database.parent_path() / "backup";
 }
 
 Result<Path> back_up(LocalDb& db, const DatabaseKey& key, std::string_view occasion) {

@@ -19,7 +19,9 @@ Result<> configure(LocalDb& db);
 /// Reads every page before anything is written, so a wrong key or damage leaves the file as it is.
 Result<LocalDb> open_checked(const Path& path, const DatabaseKey& key);
 
-/// Writes an encrypted, checked copy into the folder `backup` beside the database.
+Path backup_folder(const Path& database);
+
+/// Writes an encrypted, checked copy into `backup_folder`.
 Result<Path> back_up(LocalDb& db, const DatabaseKey& key, std::string_view occasion);
 
 /// Backs a plain file up, and swaps an encrypted copy in once that has been checked. Until that one

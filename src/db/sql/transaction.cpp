@@ -3,10 +3,17 @@
 #include <sqlite3.h>
 
 namespace ostrel {
+namespace {
+
+/// A commit ends it, and so do some failures, a full disk among them.
+bool is_in_transaction(const LocalDb& db) {
+    return sqlite3_get_autocommit(db.handle()) == 0;
+}
+
+} // namespace
 
 void Transaction::RollBack::operator()(LocalDb* db) const {
-    // A commit has ended it already, and so have some failures, a full disk among them.
-    if (sqlite3_get_autocommit(db->handle()) == 0) {
+    if (is_in_transaction(*db)) {
         sqlite3_exec(db->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
     }
 }
@@ -19,6 +26,13 @@ Result<Transaction> Transaction::begin(LocalDb& db) {
 Result<> Transaction::commit() {
     const auto db = std::move(db_);
     TRY(db->execute("COMMIT"));
+    return {};
+}
+
+Result<> Transaction::roll_back() {
+    if (const auto db = std::move(db_); db && is_in_transaction(*db)) {
+        TRY(db->execute("ROLLBACK"));
+    }
     return {};
 }
 

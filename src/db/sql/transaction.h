@@ -15,6 +15,9 @@ public:
     /// Returns once the changes are on the disk. The transaction is over either way.
     Result<> commit();
 
+    /// Undoes the changes now, for a caller who must know that it worked.
+    Result<> roll_back();
+
 private:
     struct RollBack {
         void operator()(LocalDb* db) const;

@@ -3,6 +3,7 @@ import { test as base } from 'vitest';
 import { Desktop } from './desktop';
 import { Home, Program } from './program';
 import { Standins } from './standins';
+import { Updates } from './updates';
 
 interface Fixtures {
   desktop: Desktop;
@@ -14,6 +15,8 @@ interface Fixtures {
   program: Program;
   /** A program that talks to `standins`. */
   online: Program;
+  /** Has what `start` starts talk to `standins`, and look for its updates there too. */
+  updates: Updates;
 }
 
 /* eslint-disable no-empty-pattern -- Vitest reads a fixture's needs from its first parameter. */
@@ -46,5 +49,10 @@ export const test = base.extend<Fixtures>({
   online: async ({ home, standins, start }, use) => {
     home.install(standins.settings);
     await use(await start());
+  },
+  updates: async ({ home, standins }, use) => {
+    const updates = await Updates.start(home, standins);
+    await use(updates);
+    updates.stop();
   },
 });

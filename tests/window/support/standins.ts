@@ -13,11 +13,14 @@ export interface Fault {
   body?: string;
 }
 
+/** With `tampered` an optional update is offered, whose installer differs from the manifest's. */
+export type Update = 'none' | 'optional' | 'forced' | 'tampered';
+
 /** A stand-in portal and service on ports of their own. */
 export class Standins {
   private constructor(
     private readonly child: ChildProcess,
-    private readonly service: string,
+    readonly service: string,
     /** The settings file that leads here. */
     readonly settings: string,
   ) {}
@@ -31,8 +34,11 @@ export class Standins {
     return new Standins(child, service, settings);
   }
 
-  async control(name: 'expire' | 'fault' | 'wait-for-stall' | 'clear', fault?: Fault) {
-    const body = JSON.stringify(fault ?? {});
+  async control(
+    name: 'expire' | 'fault' | 'wait-for-stall' | 'clear' | 'announce',
+    order?: Fault | { update: Update },
+  ) {
+    const body = JSON.stringify(order ?? {});
     await fetch(`${this.service}/standin/${name}`, { method: 'POST', body });
   }
 
