@@ -9,7 +9,7 @@ import { AGENT } from './support/standins';
 test('a location reaches the file manager as one argument', async ({ desktop, home, start }) => {
   const opener = join(home.path, 'xdg-open');
   writeFileSync(opener, `#!/bin/sh\nprintf '[%s]' "$@" >"$0.log"`, { mode: 0o755 });
-  desktop.env.PATH = home.path + delimiter + desktop.env.PATH;
+  desktop.env.PATH = [home.path, desktop.env.PATH].join(delimiter);
   home.env.XDG_DATA_HOME = join(home.path, `数据 "$(exit)"; x`);
 
   await (await start()).invoke('data_manage_open', { key: 'db' });
