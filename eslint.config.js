@@ -4,8 +4,11 @@ import { defineConfig } from 'eslint/config';
 import globals from 'globals';
 import typescript from 'typescript-eslint';
 
-/** The page's imports run one way: app → features → widgets, api. */
-function layer(folder, above) {
+/** The page's imports run one way, from the first of these folders to the last. */
+const LAYERS = ['app', 'features', 'state', 'widgets', 'api', 'lib'];
+
+function layer(folder) {
+  const above = LAYERS.slice(0, LAYERS.indexOf(folder));
   const message = `${folder}/ cannot import from ${above.join('/ or ')}/.`;
   const patterns = [{ group: above.map((name) => `**/${name}/**`), message }];
   return {
@@ -28,16 +31,21 @@ export default defineConfig(
     },
   },
   { files: ['web/src/**'], extends: [reactHooks.configs.flat.recommended] },
-  layer('features', ['app']),
-  layer('widgets', ['app', 'features']),
-  layer('api', ['app', 'features', 'widgets']),
+  LAYERS.slice(1).map(layer),
   {
     files: ['web/src/**'],
-    ignores: ['web/src/api/**', '**/*.test.*'],
+    ignores: ['web/src/api/**', 'web/src/testing/**', '**/*.test.*'],
     rules: {
       'no-restricted-properties': [
         'error',
         { object: 'window', property: 'ostrel', message: 'Only api/ talks to the core.' },
+      ],
+      'no-restricted-syntax': [
+        'error',
+        {
+          selector: 'ImportSpecifier[imported.name=/^(invoke|core_event)$/]',
+          message: 'Only api/ names a command or an event.',
+        },
       ],
     },
   },

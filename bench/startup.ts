@@ -2,7 +2,7 @@
 import { setTimeout as sleep } from 'node:timers/promises';
 
 import { Desktop } from '../tests/window/support/desktop';
-import { connect, freePort, Home, Run } from '../tests/window/support/program';
+import { connect, EMPTY_SHELL, freePort, Home, Run } from '../tests/window/support/program';
 
 const ROUNDS = 9;
 
@@ -34,7 +34,7 @@ try {
   const empty: number[] = [];
   for (let round = 0; round < ROUNDS; round++) {
     real.push(await millisecondsToFirstPaint(desktop, home, 'build/ostrel'));
-    empty.push(await millisecondsToFirstPaint(desktop, home, 'build/release/bench/ostrel_empty'));
+    empty.push(await millisecondsToFirstPaint(desktop, home, EMPTY_SHELL));
   }
   const [time, floor] = [median(real), median(empty)];
   console.log(

@@ -39,7 +39,8 @@ MainWindow::MainWindow(const ShellContext& context, Bridge& bridge)
                                     {spec.size.width, spec.size.height},
                                     screen()->availableGeometry()));
     view_.setPage(&page_);
-    view_.setFocus();
+    setFocusProxy(&view_);
+    setFocus();
 }
 
 void MainWindow::focus_main_window() {

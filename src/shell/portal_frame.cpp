@@ -80,6 +80,10 @@ void PortalFrame::show_at(ViewRect rect) {
 }
 
 void PortalFrame::park() {
+    // Left to Qt, the keyboard would move on as by Tab, and leave the dialog that has just opened.
+    if (isAncestorOf(window()->focusWidget())) {
+        window()->setFocus();
+    }
     hide();
 }
 

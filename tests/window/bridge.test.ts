@@ -18,7 +18,7 @@ async function serve(html: string): Promise<string> {
 }
 
 test('a command answers the page, and a refusal arrives as its text', async ({ program }) => {
-  await program.page.waitForSelector('::-p-text(v1.2.2)');
+  await program.page.waitForSelector('::-p-text(Ostrel - V1.2.2)');
   expect(await program.invoke('ping')).toBe('pong');
   expect(await program.invoke('ui_save_fab_cart_pos', { x: 12.5, y: 40 })).toBeNull();
   expect(await program.invoke('ui_load_fab_cart_pos')).toEqual({ x: 13, y: 40 });

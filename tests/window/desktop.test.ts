@@ -3,7 +3,7 @@ import { delimiter, join } from 'node:path';
 
 import { expect } from 'vitest';
 
-import { test } from './support/fixtures';
+import { shellTest as test } from './support/fixtures';
 import { AGENT } from './support/standins';
 
 test('a location reaches the file manager as one argument', async ({ desktop, home, start }) => {

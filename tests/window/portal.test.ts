@@ -8,7 +8,7 @@ import type { Page } from 'puppeteer-core';
 import { expect, onTestFinished } from 'vitest';
 
 import type { Desktop } from './support/desktop';
-import { test } from './support/fixtures';
+import { shellTest as test } from './support/fixtures';
 import type { Program } from './support/program';
 import { AGENT } from './support/standins';
 

@@ -4,7 +4,7 @@ import { join } from 'node:path';
 import { expect } from 'vitest';
 
 import { SCREEN } from './support/desktop';
-import { test } from './support/fixtures';
+import { shellTest, test } from './support/fixtures';
 
 const OPENING = { x: 280, y: 140, width: 1360, height: 800 };
 
@@ -45,20 +45,20 @@ test('the title bar maximises, restores and minimises', async ({ desktop, progra
   await expect.poll(() => desktop.run('xprop', '-id', program.windowId)).toContain('Iconic');
 });
 
-test('Ctrl with the wheel or plus reaches the page but zooms nothing', async ({
-  desktop,
-  program,
-}) => {
-  const turns = await program.page.evaluateHandle(() => {
-    const seen: boolean[] = [];
-    addEventListener('wheel', (event) => seen.push(event.ctrlKey));
-    return seen;
-  });
-  desktop.xdotool('mousemove', 900, 600, 'sleep', 0.3, 'keydown', 'ctrl', 'click', 4);
-  desktop.xdotool('key', 'plus', 'keyup', 'ctrl', 'sleep', 0.5);
-  await expect.poll(() => turns.jsonValue()).toContain(true);
-  expect(await program.page.evaluate(() => innerWidth)).toBe(OPENING.width);
-});
+shellTest(
+  'Ctrl with the wheel or plus reaches the page but zooms nothing',
+  async ({ desktop, program }) => {
+    const turns = await program.page.evaluateHandle(() => {
+      const seen: boolean[] = [];
+      addEventListener('wheel', (event) => seen.push(event.ctrlKey));
+      return seen;
+    });
+    desktop.xdotool('mousemove', 900, 600, 'sleep', 0.3, 'keydown', 'ctrl', 'click', 4);
+    desktop.xdotool('key', 'plus', 'keyup', 'ctrl', 'sleep', 0.5);
+    await expect.poll(() => turns.jsonValue()).toContain(true);
+    expect(await program.page.evaluate(() => innerWidth)).toBe(OPENING.width);
+  },
+);
 
 test('native dialogs answer with a path, or with null', async ({ desktop, home, program }) => {
   const answer = async (name: string, options: object, ...keys: string[][]) => {
@@ -82,7 +82,7 @@ test('native dialogs answer with a path, or with null', async ({ desktop, home, 
   expect(await answer('dialog:message', { message: '完成' }, enter)).toBeNull();
 });
 
-test('a dragged file reports its path and position', async ({ desktop, home, program }) => {
+shellTest('a dragged file reports its path and position', async ({ desktop, home, program }) => {
   const file = join(home.path, '客户 资料.xlsx');
   desktop.spawn('build/release/tests/drag_source', file);
   await desktop.activeWindow('Drag source');

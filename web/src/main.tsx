@@ -1,11 +1,18 @@
+// First, so that the components' own rules come after these and win.
+import './styles/tokens.css';
+import './styles/base.css';
+import './styles/shared.css';
+
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
 
-import { App } from './app/App';
-import './styles/tokens.css';
+import { AppShell } from './app/AppShell';
+import { AppProvider } from './state/AppProvider';
 
 createRoot(document.getElementById('root') as HTMLElement).render(
   <StrictMode>
-    <App />
+    <AppProvider>
+      <AppShell />
+    </AppProvider>
   </StrictMode>,
 );

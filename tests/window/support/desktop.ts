@@ -47,7 +47,12 @@ export class Desktop {
   }
 
   run(command: string, ...args: (string | number)[]): string {
-    const options = { env: this.env, encoding: 'utf8', stdio: 'pipe' } as const;
+    const options = {
+      env: this.env,
+      encoding: 'utf8',
+      stdio: 'pipe',
+      maxBuffer: Infinity,
+    } as const;
     return execFileSync(command, args.map(String), options).trim();
   }
 

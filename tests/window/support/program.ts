@@ -11,6 +11,8 @@ import puppeteer, { type Page } from 'puppeteer-core';
 import type { Desktop } from './desktop';
 import { until } from './until';
 
+export const EMPTY_SHELL = 'build/release/bench/ostrel_empty';
+
 /** One user's folders. Runs with different homes never meet. */
 export class Home {
   readonly path = mkdtempSync(join(tmpdir(), 'ostrel-'));
@@ -23,7 +25,7 @@ export class Home {
     XDG_RUNTIME_DIR: this.path,
   };
 
-  executable = 'build/ostrel';
+  constructor(public executable = 'build/ostrel') {}
 
   /** A settings file lies beside the program, so this gives the home a copy of its own. */
   install(settings: string) {

@@ -1,0 +1,86 @@
+import { existsSync } from 'node:fs';
+import { join } from 'node:path';
+
+import { expect } from 'vitest';
+
+import type { CacheClientItem } from '../../web/src/api/collect';
+import { test } from './support/fixtures';
+import { walkMainRoad } from './support/road';
+import { AGENT } from './support/standins';
+
+test('from the login page to a workbook, by mouse', async ({ desktop, home, open }) => {
+  const ui = await open();
+  const workbook = join(home.path, 'customers.xlsx');
+  await walkMainRoad(ui, workbook);
+
+  const collected = (await ui.program.invoke('db_list_cache')) as CacheClientItem[];
+  const chosen = collected.filter((item) => item.clientSex === '女' && item.isBuyHealth === 'Y');
+  expect(chosen.length).toBeGreaterThan(10);
+  await ui.see(`成功 ${chosen.length} 人，失败 0 人`);
+  const sheets = JSON.parse(
+    desktop.run('/usr/bin/python3', 'tests/support/read_workbook.py', workbook),
+  ) as { name: string; rows: string[] }[];
+  expect(sheets).toHaveLength(7);
+  const persons = sheets.find(({ name }) => name === '人员信息')?.rows.join() ?? '';
+  expect(collected.filter(({ clientMainId }) => persons.includes(clientMainId))).toEqual(chosen);
+
+  // A customer who leaves the cart is on the list again, and the next sign-in finds both.
+  await ui.click('完成', '移除', '关闭');
+  await ui.see('筛选后 1 条');
+  await ui.click('退出登录');
+  await ui.scan();
+  await ui.see(`欢迎，${AGENT.name}（工号：${AGENT.empNo}）`);
+  await ui.see(`购物车(${chosen.length - 1})`);
+});
+
+test('a collection and an export are cancelled', async ({ home, open, standins }) => {
+  const ui = await open();
+  await standins.control('fault', { route: 'clientListFilter.dhtml', after: 1 });
+  await ui.scan();
+  await ui.click('开始采集');
+  await ui.see('已采集 50 条，共 120 条');
+  await ui.click('取消采集');
+  await ui.find('取消采集'); // the request has been answered
+  await standins.control('clear');
+  await ui.see('用户取消');
+  await ui.click('完成');
+  await ui.see('暂无数据');
+
+  await ui.click('重新采集', '完成', '全选本页', '购物车(0)');
+  await ui.see('共 10 条');
+  await standins.control('fault', { route: 'queryClientDetail.dhtml', after: 3 });
+  const workbook = join(home.path, 'customers.xlsx');
+  await ui.click('导出数据');
+  await ui.chooseFile('请选择导出文件保存位置', workbook);
+  await ui.see('正在处理第 4/10 条');
+  await ui.click('取消导出', '确认取消');
+  await ui.find('取消导出');
+  await standins.control('clear');
+  await ui.see('导出已中断，可稍后重新导出');
+  await ui.click('完成');
+  await ui.find('导出数据');
+  expect(existsSync(workbook)).toBe(false);
+});
+
+test('the portal follows its placeholder, and what was dragged stays', async ({
+  desktop,
+  open,
+}) => {
+  const first = await open();
+  await first.loginPage();
+  const [x, y] = await first.pointOf(await first.find('拖动调整导航宽度'));
+  await desktop.drag([x, y], [x + 300, y]);
+  const [cartX, cartY] = await first.pointOf(await first.find('购物车'));
+  await desktop.drag([cartX, cartY], [cartX - 100, cartY - 200]);
+  desktop.xdotool('windowsize', first.program.windowId, 1300, 700);
+  await expect
+    .poll(async () => (await first.loginPage()).place)
+    .toEqual({ x: 328, y: 107, width: 690, height: 550 });
+  await first.program.close();
+
+  const second = await open();
+  expect((await second.loginPage()).place.x).toBe(328);
+  expect(await second.pointOf(await second.find('购物车'))).toEqual([cartX - 100, cartY - 200]);
+  await second.click('购物车', '去登录', '主页');
+  await second.see('待办看板');
+});

@@ -1,0 +1,77 @@
+import { FileSpreadsheet } from 'lucide-react';
+import { useState } from 'react';
+
+import {
+  export_order_with_progress,
+  type ExportProgress,
+  on_export_progress,
+} from '../../api/cart';
+import { choose_workbook_to_save } from '../../api/fileDialogs';
+import { useJob } from '../../api/useJob';
+import { today_text } from '../../lib/dates';
+import { unique_id } from '../../lib/uniqueId';
+import { useBusy } from '../../lib/useBusy';
+import { useApp } from '../../state/AppProvider';
+import { ActionButton } from '../../widgets/ActionButton';
+import { ExportProgressDialog } from './ExportProgressDialog';
+
+const SIGNED_OUT = /请先登录|请先扫码|未登录|未找到用户|用户信息/;
+
+/** The agent's name comes from the portal, and must not steer the dialog to another folder. */
+function default_file_name(agent: string, total: number): string {
+  return `客户资料_${agent}_${total}人_${today_text()}.xlsx`.replace(/[\\/:*?"<>|]/g, '_');
+}
+
+function ending_line({ message, cancelled, ok, okCount, failCount }: ExportProgress): string {
+  const state = cancelled ? '已取消' : ok ? '成功' : '失败';
+  return `导出结束: ${message || state} 成功=${okCount} 失败=${failCount}`;
+}
+
+/** Exports the whole cart, which holds `total` customers. */
+export function ExportButton({ total }: { total: number }) {
+  const app = useApp();
+  const [exporting, whileExporting] = useBusy();
+  const [shown, setShown] = useState(false);
+  const job = useJob(on_export_progress, {
+    onProgress: (progress) => progress.finished && app.appendLog(ending_line(progress)),
+    onListenFailure: (text) => app.appendLog(`监听导出进度失败: ${text}`),
+  });
+
+  async function export_cart() {
+    try {
+      const fileName = default_file_name(app.state.authName, total);
+      const path = await choose_workbook_to_save('请选择导出文件保存位置', fileName);
+      if (!path) return;
+      setShown(true);
+      const result = await job.run(
+        () => export_order_with_progress(unique_id(), path),
+        (last) => last,
+      );
+      if (!result.cancelled) app.appendLog(`已导出: ${path}`);
+    } catch (error) {
+      setShown(false);
+      if (SIGNED_OUT.test(String(error))) app.pushToast('请先登录');
+      else app.reportFailure(error, { fallback: '导出失败' });
+    }
+  }
+
+  return (
+    <>
+      <ActionButton
+        variant="primary"
+        icon={FileSpreadsheet}
+        disabled={exporting || total === 0}
+        onClick={() => void whileExporting(export_cart)}
+      >
+        {exporting ? '导出中…' : '导出数据'}
+      </ActionButton>
+      {shown && (
+        <ExportProgressDialog
+          progress={job.progress}
+          expectedTotal={total}
+          onClose={() => setShown(false)}
+        />
+      )}
+    </>
+  );
+}

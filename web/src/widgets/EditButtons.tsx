@@ -1,0 +1,26 @@
+import { ActionButton } from './ActionButton';
+
+interface Props {
+  changed: boolean;
+  saving: boolean;
+  onSave: () => void;
+  onRevert: () => void;
+  onClose: () => void;
+}
+
+/** The foot of a dialog that edits something. */
+export function EditButtons({ changed, saving, onSave, onRevert, onClose }: Props) {
+  const look = { style: { width: 120 }, disabled: saving };
+  return (
+    <>
+      {changed && (
+        <ActionButton {...look} variant="primary" onClick={onSave}>
+          {saving ? '保存中…' : '保存'}
+        </ActionButton>
+      )}
+      <ActionButton {...look} onClick={changed ? onRevert : onClose}>
+        {changed ? '取消' : '关闭'}
+      </ActionButton>
+    </>
+  );
+}
