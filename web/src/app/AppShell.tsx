@@ -7,6 +7,7 @@ import { useAnswer } from '../api/useAnswer';
 import { useCoreEvent } from '../api/useCoreEvent';
 import { is_window_maximized, on_window_resized } from '../api/window';
 import { CartDialog } from '../features/cart/CartDialog';
+import { ClientsPage } from '../features/clients/ClientsPage';
 import { CollectPage } from '../features/collect/CollectPage';
 import { CollectHistoryDialog } from '../features/collect-history/CollectHistoryDialog';
 import { CollectRunner } from '../features/collect-runner/CollectRunner';
@@ -14,6 +15,7 @@ import { FabCart } from '../features/fab-cart/FabCart';
 import { HomePage } from '../features/home/HomePage';
 import { SideNav } from '../features/side-nav/SideNav';
 import { TitleBar } from '../features/title-bar/TitleBar';
+import { TodoTablePage } from '../features/todo-table/TodoTablePage';
 import { classes } from '../lib/classes';
 import { useApp, useAppState } from '../state/AppProvider';
 import type { Module } from '../state/AppState';
@@ -23,7 +25,9 @@ import { ToastStack } from './ToastStack';
 
 const FALLBACK_INFO: AppInfo = { name: 'Ostrel', version: '1.2.2', stage: 'S6' };
 
-const PAGES: Partial<Record<Module, ComponentType>> = {
+const PAGES: Record<Exclude<Module, 'home'>, ComponentType> = {
+  todo: TodoTablePage,
+  clients: ClientsPage,
   cache: CollectPage,
 };
 

@@ -5,6 +5,7 @@ import { useStore } from '../../lib/store';
 import { useApp, useAppState } from '../../state/AppProvider';
 import { ActionButton } from '../../widgets/ActionButton';
 import { IconButton } from '../../widgets/IconButton';
+import { TodoBoard } from '../todo-board/TodoBoard';
 import { SuccessOverlay, WelcomeDialog } from './greetings';
 import { HomeCards } from './HomeCards';
 import './HomePage.css';
@@ -39,6 +40,7 @@ export function HomePage() {
           <HomeCards demoSignIn={() => watch.demoSignIn()} />
         </div>
       </div>
+      {!signingIn && <TodoBoard extra={<UpdateButton />} />}
       {greeting === 'welcome' && <WelcomeDialog onClose={() => watch.closeGreeting()} />}
       {greeting === 'success' && <SuccessOverlay />}
     </>
