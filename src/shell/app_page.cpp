@@ -31,6 +31,17 @@ QWebEngineScript bridge_script() {
     return script;
 }
 
+/// A frame whose page cannot be had fires `load` like any other, so its error page has to speak up.
+QWebEngineScript frame_failure_script() {
+    QWebEngineScript script;
+    script.setSourceCode(
+        "if (location.protocol === 'chrome-error:') parent.postMessage('frame-failed', '*');");
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setRunsOnSubFrames(true);
+    return script;
+}
+
 } // namespace
 
 AppPage::AppPage(QWebEngineProfile& profile, QObject& bridge, const QUrl& entry_page)
@@ -41,6 +52,7 @@ AppPage::AppPage(QWebEngineProfile& profile, QObject& bridge, const QUrl& entry_
     channel_.registerObject("bridge", &bridge);
     setWebChannel(&channel_);
     scripts().insert(bridge_script());
+    scripts().insert(frame_failure_script());
 
     // about:blank is no request, so it passes the filter below unasked.
     const auto return_home = [this, entry_page] {

@@ -11,11 +11,15 @@ import { ClientsPage } from '../features/clients/ClientsPage';
 import { CollectPage } from '../features/collect/CollectPage';
 import { CollectHistoryDialog } from '../features/collect-history/CollectHistoryDialog';
 import { CollectRunner } from '../features/collect-runner/CollectRunner';
+import { DataManageDialog } from '../features/data-manage/DataManageDialog';
 import { FabCart } from '../features/fab-cart/FabCart';
 import { HomePage } from '../features/home/HomePage';
+import { ChangelogDialog, CustomerServiceDialog } from '../features/service-pages/dialogs';
 import { SideNav } from '../features/side-nav/SideNav';
 import { TitleBar } from '../features/title-bar/TitleBar';
 import { TodoTablePage } from '../features/todo-table/TodoTablePage';
+import { ForceUpdateOverlay } from '../features/update/ForceUpdateOverlay';
+import { UpdateDownloadDialog } from '../features/update/UpdateDownloadDialog';
 import { classes } from '../lib/classes';
 import { useApp, useAppState } from '../state/AppProvider';
 import type { Module } from '../state/AppState';
@@ -60,10 +64,15 @@ export function AppShell() {
       </div>
       <FabCart />
       <CollectRunner />
+      <ForceUpdateOverlay />
       <LoginGateDialog />
       <ToastStack />
       <CartDialog />
       <CollectHistoryDialog />
+      <CustomerServiceDialog />
+      <DataManageDialog onCleaned={onCleaned} />
+      <ChangelogDialog />
+      <UpdateDownloadDialog />
     </div>
   );
 }
