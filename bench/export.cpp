@@ -30,9 +30,7 @@ Cells cells_in(const Path& path) {
     Cells sheets;
     ZipReader archive = must(ZipReader::open(path));
     for (int number = 1; number <= 7; ++number) {
-        std::string xml;
-        must(archive.read(fmt::format("xl/worksheets/sheet{}.xml", number),
-                          [&](std::string_view piece) { xml += piece; }));
+        const auto xml = must(archive.read_whole(fmt::format("xl/worksheets/sheet{}.xml", number)));
         std::vector<Cell>& cells = sheets.emplace_back();
         for (const std::string_view tag : split(xml, '<')) {
             if (tag.starts_with("c r=")) {

@@ -85,6 +85,15 @@ std::string_view last_character(std::string_view text) {
     return text.substr(start);
 }
 
+void append_character(std::string& text, char32_t code) {
+    constexpr char32_t kLeads[] = {0x00, 0xC0, 0xE0, 0xF0};
+    int following = code < 0x80 ? 0 : code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
+    text += static_cast<char>(kLeads[following] | code >> (6 * following));
+    while (following-- > 0) {
+        text += static_cast<char>(0x80 | (code >> (6 * following) & 0x3F));
+    }
+}
+
 } // namespace
 
 std::string_view trim_start(std::string_view text) {
@@ -141,6 +150,25 @@ std::string repair_utf8(std::string text) {
         rest.remove_prefix(sequence.length);
     }
     return repaired;
+}
+
+std::size_t character_count(std::string_view text) {
+    return text.size() - static_cast<std::size_t>(std::ranges::count_if(text, is_continuation_byte));
+}
+
+std::string to_utf8(std::u16string_view units) {
+    const auto is_high = [](char32_t unit) { return (unit & 0xFC00) == 0xD800; };
+    const auto is_low = [](char32_t unit) { return (unit & 0xFC00) == 0xDC00; };
+    std::string text;
+    for (std::size_t at = 0; at < units.size(); ++at) {
+        const char32_t unit = units[at];
+        if (is_high(unit) && at + 1 < units.size() && is_low(units[at + 1])) {
+            append_character(text, 0x10000 + ((unit & 0x3FF) << 10 | (units[++at] & 0x3FFU)));
+        } else {
+            append_character(text, is_high(unit) || is_low(unit) ? U'\uFFFD' : unit);
+        }
+    }
+    return text;
 }
 
 std::string ascii_lower(std::string_view text) {

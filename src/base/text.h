@@ -43,6 +43,11 @@ inline bool is_continuation_byte(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
+std::size_t character_count(std::string_view text);
+
+/// Half of a surrogate pair becomes U+FFFD.
+std::string to_utf8(std::u16string_view units);
+
 std::string ascii_lower(std::string_view text);
 
 /// `part` must not be empty.

@@ -1,7 +1,6 @@
 #include "sheet/writer.h"
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
 #include <new>
 
@@ -9,6 +8,7 @@
 
 #include "base/files.h"
 #include "base/text.h"
+#include "sheet/escape.h"
 #include "sheet/zip_reader.h"
 
 namespace ostrel {
@@ -25,30 +25,6 @@ lxw_row_t to_row(std::size_t row) {
 
 lxw_col_t to_column(std::size_t column) {
     return static_cast<lxw_col_t>(std::min<std::size_t>(column, LXW_COL_MAX));
-}
-
-bool looks_escaped(std::string_view text) {
-    const auto is_hex = [](unsigned char c) { return std::isxdigit(c) != 0; };
-    return text.size() >= 7 && text.starts_with("_x") && text[6] == '_' &&
-           std::ranges::all_of(text.substr(2, 4), is_hex);
-}
-
-/// A workbook writes as _xHHHH_ what XML cannot hold. The library does that for control characters,
-/// but not for a NUL, for U+FFFE and U+FFFF, or for a text that already looks so.
-std::string escaped(std::string text) {
-    text = repair_utf8(std::move(text));
-    if (std::ranges::none_of(text, [](char c) { return c == '\0' || c == '_' || c == '\xBF'; })) {
-        return text;
-    }
-    std::string safe;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '\0' || looks_escaped(std::string_view(text).substr(at))) {
-            safe += fmt::format("_x{:04X}_", static_cast<int>(text[at]));
-        } else {
-            safe += text[at];
-        }
-    }
-    return replace_all(replace_all(safe, "\uFFFE", "_xFFFE_"), "\uFFFF", "_xFFFF_");
 }
 
 bool has_lost_rows(lxw_workbook* workbook) {
@@ -79,6 +55,7 @@ Result<bool> has_only_whole_parts(const Path& path) {
             head += piece.substr(0, kEndLength - head.size());
             tail += piece;
             tail.erase(0, tail.size() - std::min(tail.size(), kEndLength));
+            return Result<>();
         }));
         if (!is_closed(head, tail)) {
             return false;
@@ -111,6 +88,10 @@ Result<> write_new_workbook(const Path& path,
 
 } // namespace
 
+std::string DropDown::formula() const {
+    return fmt::format(R"("{}")", replace_all(choices, "\"", "\"\""));
+}
+
 Result<> SheetWriter::set_column(std::size_t column, double width, CellFormat format) {
     return check_code(
         worksheet_set_column(sheet_, to_column(column), to_column(column), width, format));
@@ -119,7 +100,27 @@ Result<> SheetWriter::set_column(std::size_t column, double width, CellFormat fo
 Result<> SheetWriter::write(std::size_t row, std::size_t column, std::string text,
                             CellFormat format) {
     return check_code(worksheet_write_string(sheet_, to_row(row), to_column(column),
-                                             escaped(std::move(text)).c_str(), format));
+                                             escape_cell_text(std::move(text)).c_str(), format));
+}
+
+Result<> SheetWriter::write_number(std::size_t row, std::size_t column, std::size_t number,
+                                   CellFormat format) {
+    return check_code(worksheet_write_number(sheet_, to_row(row), to_column(column),
+                                             static_cast<double>(number), format));
+}
+
+Result<> SheetWriter::add_drop_down(const DropDown& list) {
+    // The library takes these texts as mutable, though it only copies them.
+    std::string formula = list.formula();
+    std::string title(list.error_title);
+    std::string message(list.error_text);
+    lxw_data_validation validation{.validate = LXW_VALIDATION_TYPE_LIST_FORMULA,
+                                   .value_formula = formula.data(),
+                                   .error_title = title.data(),
+                                   .error_message = message.data()};
+    const lxw_col_t column = to_column(list.column);
+    return check_code(worksheet_data_validation_range(sheet_, to_row(list.first_row), column,
+                                                      to_row(list.last_row), column, &validation));
 }
 
 Result<> SheetWriter::set_autofilter(std::size_t column_count, std::size_t last_row) {
@@ -169,9 +170,9 @@ Result<SheetWriter> WorkbookWriter::add_sheet(const std::string& name) {
     return SheetWriter(sheet);
 }
 
-Result<> write_workbook(const Path& path, const std::function<Result<>(WorkbookWriter&)>& fill) {
-    return replace_file(path,
-                        [&](const Path& sibling) { return write_new_workbook(sibling, fill); });
+Result<> write_workbook(const Path& path, const std::function<Result<>(WorkbookWriter&)>& fill, Access access) {
+    const auto write = [&](const Path& sibling) { return write_new_workbook(sibling, fill); };
+    return replace_file(path, write, access);
 }
 
 } // namespace ostrel

@@ -14,7 +14,7 @@ struct lxw_format;
 struct lxw_workbook;
 struct lxw_worksheet;
 
-// Writes xlsx workbooks of text cells, in constant memory. Rows and columns count from 0.
+// Writes xlsx workbooks in constant memory. Rows and columns count from 0.
 namespace ostrel {
 
 /// Colours are 0xRRGGBB.
@@ -36,6 +36,20 @@ struct CellStyle {
 /// A style that a workbook has taken up.
 using CellFormat = lxw_format*;
 
+/// A list to pick from, in some rows of a column. Anything else but a blank is refused.
+struct DropDown {
+    std::size_t column = 0;
+    std::size_t first_row = 0;
+    std::size_t last_row = 0;
+    /// Joined by commas.
+    std::string choices;
+    std::string_view error_title;
+    std::string_view error_text;
+
+    /// The choices as one string of a formula.
+    std::string formula() const;
+};
+
 class SheetWriter {
 public:
     explicit SheetWriter(lxw_worksheet* sheet) : sheet_(sheet) {}
@@ -45,6 +59,10 @@ public:
 
     /// Rows must come in ascending order. Any bytes are safe, and none make a formula.
     Result<> write(std::size_t row, std::size_t column, std::string text, CellFormat format);
+    Result<> write_number(std::size_t row, std::size_t column, std::size_t number,
+                          CellFormat format);
+
+    Result<> add_drop_down(const DropDown& list);
 
     /// From the first row and column on. It must come before the rows do.
     Result<> set_autofilter(std::size_t column_count, std::size_t last_row);
@@ -65,6 +83,6 @@ private:
 };
 
 /// Saves what `fill` writes. Whatever fails, a file at `path` stays whole and no other is left.
-Result<> write_workbook(const Path& path, const std::function<Result<>(WorkbookWriter&)>& fill);
+Result<> write_workbook(const Path& path, const std::function<Result<>(WorkbookWriter&)>& fill, Access access = Access::Default);
 
 } // namespace ostrel

@@ -27,6 +27,19 @@ Result<ZipReader> ZipReader::open(const Path& path) {
     return fail(zip_error_strerror(&error));
 }
 
+Result<ZipReader> ZipReader::from_bytes(std::string_view bytes) {
+    zip_error_t error;
+    zip_error_init(&error);
+    const ScopeExit release([&] { zip_error_fini(&error); });
+    if (auto* const source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error)) {
+        if (zip* const archive = zip_open_from_source(source, ZIP_RDONLY, &error)) {
+            return ZipReader(archive);
+        }
+        zip_source_free(source);
+    }
+    return fail(zip_error_strerror(&error));
+}
+
 std::vector<std::string> ZipReader::names() const {
     std::vector<std::string> names;
     while (const char* const name = zip_get_name(archive_.get(), names.size(), 0)) {
@@ -36,7 +49,7 @@ std::vector<std::string> ZipReader::names() const {
 }
 
 Result<> ZipReader::read(const std::string& name,
-                         const std::function<void(std::string_view)>& take) {
+                         const TakePiece& take) {
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(
         zip_fopen(archive_.get(), name.c_str(), 0), zip_fclose);
     if (!entry) {
@@ -47,9 +60,18 @@ Result<> ZipReader::read(const std::string& name,
         if (size < 0) {
             return fail(zip_file_strerror(entry.get()));
         }
-        take({piece.data(), static_cast<std::size_t>(size)});
+        TRY(take({piece.data(), static_cast<std::size_t>(size)}));
     }
     return {};
+}
+
+Result<std::string> ZipReader::read_whole(const std::string& name) {
+    std::string bytes;
+    TRY(read(name, [&](std::string_view piece) {
+        bytes += piece;
+        return Result<>();
+    }));
+    return bytes;
 }
 
 } // namespace ostrel

@@ -13,15 +13,22 @@ struct zip;
 
 namespace ostrel {
 
-/// An archive on the disk, such as a workbook.
+/// Is never given an empty piece. A failure ends the read.
+using TakePiece = std::function<Result<>(std::string_view)>;
+
+/// An archive, such as a workbook.
 class ZipReader {
 public:
     static Result<ZipReader> open(const Path& path);
 
+    /// The bytes must outlast the reader.
+    static Result<ZipReader> from_bytes(std::string_view bytes);
+
     std::vector<std::string> names() const;
 
     /// Hands over an entry piece by piece, and fails when it does not match its checksum.
-    Result<> read(const std::string& name, const std::function<void(std::string_view)>& take);
+    Result<> read(const std::string& name, const TakePiece& take);
+    Result<std::string> read_whole(const std::string& name);
 
 private:
     struct Closer {
