@@ -28,6 +28,7 @@ App::App(AppFolders folders) {
     add_customer_commands(commands_);
     add_data_commands(commands_);
     add_dict_commands(commands_);
+    add_import_commands(commands_);
     add_portal_commands(commands_);
     add_result_commands(commands_);
     add_session_commands(commands_);

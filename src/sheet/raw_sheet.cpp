@@ -19,6 +19,11 @@ std::size_t RawSheet::width() const {
     return cells.empty() ? 0 : std::ranges::max(cells, {}, &RawCell::column).column + 1;
 }
 
+const RawSheet* find_sheet(const std::vector<RawSheet>& sheets, std::string_view name) {
+    const auto found = std::ranges::find(sheets, name, &RawSheet::name);
+    return found == sheets.end() ? nullptr : &*found;
+}
+
 std::string_view text_at(RawRow row, std::size_t column) {
     const auto cell = std::ranges::lower_bound(row, column, {}, &RawCell::column);
     return cell != row.end() && cell->column == column ? cell->text : "";

@@ -34,6 +34,9 @@ struct RawSheet {
     std::size_t width() const;
 };
 
+/// Null when no sheet has exactly that name.
+const RawSheet* find_sheet(const std::vector<RawSheet>& sheets, std::string_view name);
+
 /// Empty where the row has no cell.
 std::string_view text_at(RawRow row, std::size_t column);
 

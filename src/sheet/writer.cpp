@@ -88,8 +88,8 @@ Result<> write_new_workbook(const Path& path,
 
 } // namespace
 
-std::string DropDown::formula() const {
-    return fmt::format(R"("{}")", replace_all(choices, "\"", "\"\""));
+std::string in_formula_string(std::string_view text) {
+    return replace_all(text, R"(")", R"("")");
 }
 
 Result<> SheetWriter::set_column(std::size_t column, double width, CellFormat format) {
@@ -111,7 +111,7 @@ Result<> SheetWriter::write_number(std::size_t row, std::size_t column, std::siz
 
 Result<> SheetWriter::add_drop_down(const DropDown& list) {
     // The library takes these texts as mutable, though it only copies them.
-    std::string formula = list.formula();
+    std::string formula = fmt::format(R"("{}")", in_formula_string(list.choices));
     std::string title(list.error_title);
     std::string message(list.error_text);
     lxw_data_validation validation{.validate = LXW_VALIDATION_TYPE_LIST_FORMULA,

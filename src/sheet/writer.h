@@ -45,10 +45,10 @@ struct DropDown {
     std::string choices;
     std::string_view error_title;
     std::string_view error_text;
-
-    /// The choices as one string of a formula.
-    std::string formula() const;
 };
+
+/// What stands between the quotes of a formula's string with this text.
+std::string in_formula_string(std::string_view text);
 
 class SheetWriter {
 public:

@@ -6,20 +6,6 @@
 namespace ostrel {
 namespace {
 
-struct DictField {
-    const CustKind& kind;
-    std::string_view key;
-    std::string_view dict_type;
-};
-
-constexpr DictField kDictFields[] = {
-    {kCustomer, "sex", "cache_filter_gender"},
-    {kCustomer, "marital", "cache_filter_marital"},
-    {kCustomer, "education", "cache_filter_edu"},
-    {kPolicy, "status", "cache_filter_pol_status"},
-    {kPlan, "planStatus", "cache_filter_pol_status"},
-};
-
 /// A value that is a code already stays, even when it is another option's label too. Otherwise each
 /// start would move it on to the next option.
 constexpr std::string_view kRewrite = R"(
@@ -35,11 +21,13 @@ constexpr std::string_view kRewrite = R"(
 } // namespace
 
 Result<> normalize_cust_dict_labels(LocalDb& db, std::optional<std::string_view> dict_type) {
-    for (const DictField& field : kDictFields) {
-        if (!dict_type || dict_type == field.dict_type) {
-            const auto sql = fmt::format(kRewrite, fmt::arg("table", field.kind.table),
-                                         fmt::arg("column", field_column(field.key)));
-            TRY(db.execute(sql, {field.dict_type, kWhiteSpace}));
+    for (const CustKind& kind : {kCustomer, kPolicy, kPlan, kBeneficiary}) {
+        for (const CustField& field : kind.fields) {
+            if (!field.dict_type.empty() && (!dict_type || dict_type == field.dict_type)) {
+                const auto sql = fmt::format(kRewrite, fmt::arg("table", kind.table),
+                                             fmt::arg("column", field_column(field.key)));
+                TRY(db.execute(sql, {field.dict_type, kWhiteSpace}));
+            }
         }
     }
     return {};

@@ -1,17 +1,18 @@
 #include "db/customers/links.h"
 
-#include <algorithm>
-
 #include "base/text.h"
 #include "db/owner.h"
 
 namespace ostrel {
 
+std::string customer_id_query(const CustKind& kind) {
+    return fmt::format("SELECT {} FROM {} WHERE id = ? AND owner_uid = ?", kind.customer_column(),
+                       kind.table);
+}
+
 Result<std::optional<std::int64_t>> customer_id_of(LocalDb& db, std::string_view owner,
                                                    const CustKind& kind, std::int64_t id) {
-    const auto sql = fmt::format("SELECT {} FROM {} WHERE id = ? AND owner_uid = ?",
-                                 kind.customer_column(), kind.table);
-    return db.query_value<std::int64_t>(sql, {id, owner});
+    return db.query_value<std::int64_t>(customer_id_query(kind), {id, owner});
 }
 
 Result<std::optional<std::int64_t>> find_todo_customer_id(LocalDb& db, std::string_view data_type,
@@ -31,7 +32,7 @@ Result<std::optional<std::int64_t>> find_todo_customer_id(LocalDb& db, std::stri
 std::optional<CustMatch> find_cust_by_field(LocalDb& db, std::string_view kind_name,
                                             std::string_view key, std::string_view value) {
     const Result<CustKind> kind = parse_cust_kind(kind_name);
-    if (is_blank(value) || !kind || std::ranges::count(kind->fields, key) == 0) {
+    if (is_blank(value) || !kind || kind->index_of(key) == kind->fields.size()) {
         return std::nullopt;
     }
     const auto sql =

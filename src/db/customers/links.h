@@ -8,6 +8,9 @@
 
 namespace ostrel {
 
+/// Selects the customer of the row with a given id and owner.
+std::string customer_id_query(const CustKind& kind);
+
 /// The customer that one of the owner's rows belongs to; none when there is no such row.
 Result<std::optional<std::int64_t>> customer_id_of(LocalDb& db, std::string_view owner,
                                                    const CustKind& kind, std::int64_t id);

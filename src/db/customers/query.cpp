@@ -10,8 +10,8 @@ CustRow read_cust_row(Row& source, const CustKind& kind) {
     CustRow row;
     source.read(row.id, row.ownerUid, row.customerId, row.policyId, row.updatedAt, row.pinned,
                 row.locked, row.isManual);
-    for (const std::string_view key : kind.fields) {
-        row.fields.emplace(key, source.next<std::string_view>());
+    for (const CustField& field : kind.fields) {
+        row.fields.emplace(field.key, source.next<std::string_view>());
     }
     return row;
 }

@@ -33,10 +33,10 @@ struct Write {
 Write columns_to_write(const CustKind& kind, const CustRow& row) {
     const bool is_new = row.id < 1;
     Write write;
-    for (const std::string_view key : kind.fields) {
-        const auto field = row.fields.find(key);
-        write.set(field_column(key),
-                  field == row.fields.end() ? std::string_view() : field->second);
+    for (const CustField& field : kind.fields) {
+        const auto value = row.fields.find(field.key);
+        write.set(field_column(field.key),
+                  value == row.fields.end() ? std::string_view() : value->second);
     }
     write.set("updated_at", row.updatedAt);
     if (is_new) {

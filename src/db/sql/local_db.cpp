@@ -46,8 +46,8 @@ Result<int> LocalDb::execute(std::string_view sql, const SqlValues& values) {
 }
 
 Result<std::int64_t> LocalDb::insert(std::string_view sql, const SqlValues& values) {
-    TRY(execute(sql, values));
-    return sqlite3_last_insert_rowid(handle());
+    TRY_ASSIGN(Statement statement, prepare(sql));
+    return statement.insert(values);
 }
 
 Result<std::int32_t> LocalDb::count(std::string_view source, const SqlValues& values) {

@@ -57,6 +57,11 @@ Result<int> Statement::execute(const SqlValues& values) {
     return sqlite3_changes(sqlite3_db_handle(statement_.get()));
 }
 
+Result<std::int64_t> Statement::insert(const SqlValues& values) {
+    TRY(execute(values));
+    return sqlite3_last_insert_rowid(sqlite3_db_handle(statement_.get()));
+}
+
 Result<> Statement::bind(const SqlValues& values) {
     // A parameter left out would keep the borrowed text of the run before.
     if (std::cmp_not_equal(values.size(), sqlite3_bind_parameter_count(statement_.get()))) {

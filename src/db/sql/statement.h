@@ -57,6 +57,9 @@ public:
     /// Gives the number of rows changed, not counting those that a foreign key took along.
     Result<int> execute(const SqlValues& values);
 
+    /// Gives the id of the new row.
+    Result<std::int64_t> insert(const SqlValues& values);
+
 private:
     struct Finalizer {
         void operator()(sqlite3_stmt* statement) const;

@@ -23,6 +23,10 @@ Result<Transaction> Transaction::begin(LocalDb& db) {
     return Transaction(db);
 }
 
+bool Transaction::is_open() const {
+    return db_ && is_in_transaction(*db_);
+}
+
 Result<> Transaction::commit() {
     const auto db = std::move(db_);
     TRY(db->execute("COMMIT"));

@@ -12,6 +12,9 @@ class Transaction {
 public:
     static Result<Transaction> begin(LocalDb& db);
 
+    /// Some failures of a statement, a full disk among them, roll the whole transaction back.
+    bool is_open() const;
+
     /// Returns once the changes are on the disk. The transaction is over either way.
     Result<> commit();
 

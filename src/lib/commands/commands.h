@@ -13,6 +13,7 @@ void add_collect_commands(CommandTable& table);
 void add_customer_commands(CommandTable& table);
 void add_data_commands(CommandTable& table);
 void add_dict_commands(CommandTable& table);
+void add_import_commands(CommandTable& table);
 void add_portal_commands(CommandTable& table);
 void add_result_commands(CommandTable& table);
 void add_session_commands(CommandTable& table);
