@@ -1,78 +1,17 @@
 // The export against libxlsxwriter alone writing the same cells and, for the whole job, the bare
 // requests and inserts as well.
-#include <fstream>
-
-#include <malloc.h>
-#include <xlsxwriter.h>
-
-#include "base/text.h"
+#include "bare_workbook.h"
 #include "compare.h"
 #include "db/cart.h"
 #include "export/job.h"
 #include "export/workbook.h"
+#include "peak_memory.h"
 #include "portal/addresses.h"
-#include "sheet/zip_reader.h"
 #include "signed_in.h"
 #include "support/answers.h"
 
 namespace ostrel {
 namespace {
-
-struct Cell {
-    lxw_row_t row;
-    lxw_col_t column;
-    std::string text;
-};
-using Cells = std::vector<std::vector<Cell>>;
-
-/// Takes the cells out of an export's XML, where nothing of the made-up customers needs escaping.
-Cells cells_in(const Path& path) {
-    Cells sheets;
-    ZipReader archive = must(ZipReader::open(path));
-    for (int number = 1; number <= 7; ++number) {
-        const auto xml = must(archive.read_whole(fmt::format("xl/worksheets/sheet{}.xml", number)));
-        std::vector<Cell>& cells = sheets.emplace_back();
-        for (const std::string_view tag : split(xml, '<')) {
-            if (tag.starts_with("c r=")) {
-                const std::string name(split(tag, '"').at(1));
-                cells.push_back({CELL(name.c_str())});
-            } else if (tag.starts_with("t>")) {
-                cells.back().text = tag.substr(2);
-            }
-        }
-    }
-    return sheets;
-}
-
-void bare_write(const Path& path, const Cells& sheets) {
-    lxw_workbook_options options{.constant_memory = LXW_TRUE};
-    lxw_workbook* const workbook = workbook_new_opt(path.c_str(), &options);
-    lxw_format* const format = workbook_add_format(workbook);
-    format_set_border(format, LXW_BORDER_THIN);
-    for (const std::vector<Cell>& cells : sheets) {
-        lxw_worksheet* const sheet = workbook_add_worksheet(workbook, nullptr);
-        for (const auto& [row, column, text] : cells) {
-            worksheet_write_string(sheet, row, column, text.c_str(), format);
-        }
-    }
-    if (workbook_close(workbook) != LXW_NO_ERROR) {
-        throw std::runtime_error("the floor's workbook was not written");
-    }
-}
-
-double status_megabytes(std::string_view name) {
-    const std::string status = must(read_file("/proc/self/status"));
-    return std::stod(std::string(split_once(status, name).value().second)) * 1024 / 1e6;
-}
-
-/// How far the process's memory rises above what it holds already.
-double peak_megabytes(const std::function<void()>& work) {
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5"; // forgets the peak so far
-    const double before = status_megabytes("VmHWM:");
-    work();
-    return status_megabytes("VmHWM:") - before;
-}
 
 void workbook_from_answers(benchmark::State& state) {
     const TempFolder temp;

@@ -23,7 +23,7 @@ Source source_of(std::string_view bytes) {
     return source;
 }
 
-bool add_entry(zip_t* archive, const ZipEntry& entry) {
+bool add_entry(zip_t* archive, const ZipEntry& entry, ZipMethod method) {
     const Source content = source_of(entry.bytes);
     const zip_int64_t added = zip_file_add(archive, entry.name.c_str(), content.get(), 0);
     if (added < 0) {
@@ -31,7 +31,8 @@ bool add_entry(zip_t* archive, const ZipEntry& entry) {
     }
     zip_source_keep(content.get()); // the archive has taken our reference
     const auto index = static_cast<zip_uint64_t>(added);
-    return zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, 0) == 0 &&
+    const zip_int32_t code = method == ZipMethod::Deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE;
+    return zip_set_file_compression(archive, index, code, 0) == 0 &&
            zip_file_set_dostime(archive, index, 0, kFirstDay, 0) == 0;
 }
 
@@ -48,7 +49,7 @@ Result<std::string> bytes_of(zip_source_t* source) {
 
 } // namespace
 
-Result<std::string> write_zip(const std::vector<ZipEntry>& entries) {
+Result<std::string> write_zip(const std::vector<ZipEntry>& entries, ZipMethod method) {
     const Source memory = source_of({});
     zip_t* const archive = zip_open_from_source(memory.get(), ZIP_TRUNCATE, nullptr);
     if (archive == nullptr) {
@@ -56,7 +57,7 @@ Result<std::string> write_zip(const std::vector<ZipEntry>& entries) {
     }
     zip_source_keep(memory.get());
 
-    const auto add = [archive](const ZipEntry& entry) { return add_entry(archive, entry); };
+    const auto add = [&](const ZipEntry& entry) { return add_entry(archive, entry, method); };
     if (!std::ranges::all_of(entries, add) || zip_close(archive) != 0) {
         const Failure failure = fail(zip_strerror(archive));
         zip_discard(archive);

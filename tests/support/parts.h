@@ -19,7 +19,7 @@ inline Result<std::string> zip_of_parts(std::string_view text) {
             entries.back().bytes.append(line).append("\n");
         }
     }
-    return entries.empty() ? fail("no parts") : write_zip(entries);
+    return entries.empty() ? fail("no parts") : write_zip(entries, ZipMethod::Store);
 }
 
 } // namespace ostrel

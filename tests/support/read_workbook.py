@@ -27,6 +27,8 @@ def describe_style(cell):
 def text_of(cell):
     if cell.value is None:
         return ""
+    if cell.data_type == "n":
+        return f"#{cell.value}"
     assert cell.data_type == "s", f"{cell.coordinate} is not a text"
     return unescape(cell.value)
 
@@ -39,6 +41,7 @@ def describe_sheet(sheet):
         # A stored width includes the cell's padding, which is less than a character.
         "widths": [int(column.width) for column in columns],
         "textColumns": [column.index for column in columns if column.number_format == "@"],
+        "lists": [f"{rule.sqref} {rule.formula1}" for rule in sheet.data_validations.dataValidation],
         "rows": ["|".join(text_of(cell) for cell in row) for row in sheet.iter_rows()],
         "styles": [[describe_style(cell) for cell in row] for row in sheet.iter_rows()],
     }
