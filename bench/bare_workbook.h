@@ -10,7 +10,8 @@
 #include "sheet/reader.h"
 #include "support/results.h"
 
-// The floor of writing a workbook: libxlsxwriter alone, on the cells of one that is written already.
+// The floor of writing a workbook: libxlsxwriter alone, on the cells of one that is written
+// already.
 namespace ostrel {
 
 struct Cell {

@@ -60,7 +60,8 @@ void bare_read(const Path& path) {
     for (const std::string& name : archive.names()) {
         const std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(
             XML_ParserCreate(nullptr), XML_ParserFree);
-        XML_SetElementHandler(parser.get(), [](auto...) {}, [](auto...) {});
+        XML_SetElementHandler(
+            parser.get(), [](auto...) {}, [](auto...) {});
         XML_SetCharacterDataHandler(parser.get(), [](auto...) {});
         must(archive.read(name, [&](std::string_view piece) {
             const int size = static_cast<int>(piece.size());
@@ -77,7 +78,8 @@ void bare_inserts(const BareSql& sql, const ImportSheetRows& sheet) {
     const Names parents = kind.has_policy_id     ? Names{"customer_id", "policy_id"}
                           : kind.has_customer_id ? Names{"customer_id"}
                                                  : Names{};
-    const Names columns = concat(concat(kind.field_columns(), {"owner_uid", "updated_at"}), parents);
+    const Names columns =
+        concat(concat(kind.field_columns(), {"owner_uid", "updated_at"}), parents);
     const auto insert = sql.prepare("INSERT INTO " + insert_target(kind.table, columns));
     for (std::size_t at = 0; at < sheet.rows.size(); ++at) {
         if (at % kBatchSize == 0) {
@@ -127,7 +129,8 @@ void whole_import(benchmark::State& state) {
     ImportEnd end;
     const auto work = [&] {
         const ImportWorkbook workbook = must(read_import_workbook(path, store->dicts));
-        end = import_rows_and_report({store->db, workbook, {}, [](auto&) {}, "甲", temp / "results"});
+        end =
+            import_rows_and_report({store->db, workbook, {}, [](auto&) {}, "甲", temp / "results"});
         store->sql.expect(end.progress.okCount == state.range() && !end.result.empty());
     };
     state.counters["peak_MB"] = peak_megabytes(work);

@@ -153,7 +153,8 @@ std::string repair_utf8(std::string text) {
 }
 
 std::size_t character_count(std::string_view text) {
-    return text.size() - static_cast<std::size_t>(std::ranges::count_if(text, is_continuation_byte));
+    return text.size() -
+           static_cast<std::size_t>(std::ranges::count_if(text, is_continuation_byte));
 }
 
 std::string to_utf8(std::u16string_view units) {

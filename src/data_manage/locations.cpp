@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "base/text.h"
 #include "db/crypt/crypt.h"
+#include "db/open.h"
 
 namespace ostrel {
 namespace {
@@ -27,7 +28,7 @@ std::vector<Place> places(const Path& database, const AppFolders& folders) {
         {"root", "数据目录", root},
         {"db", "数据库文件", database, File},
         {"backup", "升级与清理备份", backup_folder(database)},
-        {"import", "导入结果文件", root / "import-results", DisposableFolder},
+        {"import", "导入结果文件", import_results_folder(database), DisposableFolder},
         {"updates", "更新下载缓存", updates_folder(folders), DisposableFolder},
     };
 }

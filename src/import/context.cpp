@@ -39,7 +39,8 @@ Result<ImportSaveRow> ImportRunContext::resolve_policy_owner(const ImportRow& ro
             return ImportSaveRow{row.fields, stored->id};
         }
     }
-    return fail("未找到对应的人员信息：{}", first_non_empty({first_non_empty(names), "联系人为空"}));
+    return fail("未找到对应的人员信息：{}",
+                first_non_empty({first_non_empty(names), "联系人为空"}));
 }
 
 Result<ImportSaveRow> ImportRunContext::resolve_child_policy(const ImportRow& row) {
@@ -76,7 +77,8 @@ void ImportRunContext::after_beneficiary_saved(const ImportRow& row,
     }
     const Contact person = persons_[outcome.customer_id];
     const Contact applicant = policies_[row.link].applicant;
-    const std::string name = first_non_empty({person.name, row.fields["applicant"], applicant.name});
+    const std::string name =
+        first_non_empty({person.name, row.fields["applicant"], applicant.name});
     const std::string phone = first_non_empty({applicant.phone, person.phone});
     propose(builtin_beneficiary_todo(name, phone, row.fields["planName"], row.link), kBeneficiary,
             outcome.id);

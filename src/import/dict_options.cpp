@@ -15,22 +15,14 @@ struct Alias {
 };
 
 constexpr Alias kAliases[] = {
-    {kPolicyStatusDict, "B5", "交费有效"},
-    {kPolicyStatusDict, "b5", "交费有效"},
-    {kPolicyStatusDict, "有效", "交费有效"},
-    {kPolicyStatusDict, "已承保", "交费有效"},
-    {kPolicyStatusDict, "缴费有效", "交费有效"},
-    {kPolicyStatusDict, "缴清", "交清"},
-    {kPolicyStatusDict, "契撤", "犹豫期退保"},
-    {kEducationDict, "09", "小学以下"},
-    {kEducationDict, "08", "小学以下"},
-    {kEducationDict, "小学", "小学以下"},
-    {kEducationDict, "初中", "小学以下"},
-    {kEducationDict, "本科", "大学本科"},
-    {kEducationDict, "本科生", "大学本科"},
-    {kEducationDict, "大学本科生", "大学本科"},
-    {kEducationDict, "大专", "大学专科"},
-    {kEducationDict, "大学专科生", "大学专科"},
+    {kPolicyStatusDict, "B5", "交费有效"},       {kPolicyStatusDict, "b5", "交费有效"},
+    {kPolicyStatusDict, "有效", "交费有效"},     {kPolicyStatusDict, "已承保", "交费有效"},
+    {kPolicyStatusDict, "缴费有效", "交费有效"}, {kPolicyStatusDict, "缴清", "交清"},
+    {kPolicyStatusDict, "契撤", "犹豫期退保"},   {kEducationDict, "09", "小学以下"},
+    {kEducationDict, "08", "小学以下"},          {kEducationDict, "小学", "小学以下"},
+    {kEducationDict, "初中", "小学以下"},        {kEducationDict, "本科", "大学本科"},
+    {kEducationDict, "本科生", "大学本科"},      {kEducationDict, "大学本科生", "大学本科"},
+    {kEducationDict, "大专", "大学专科"},        {kEducationDict, "大学专科生", "大学专科"},
 };
 
 template <class Matches>

@@ -23,7 +23,8 @@ ImportDictMap build_import_dict_map(const Dicts& dicts);
 std::optional<std::string_view> lookup_dict_code(std::string_view text,
                                                  const std::vector<DictItem>& options);
 
-/// Also knows the other spellings that the portal and the template use. The code lives in `options`.
+/// Also knows the other spellings that the portal and the template use. The code lives in
+/// `options`.
 std::optional<std::string_view> dict_code_of_cell(std::string_view text, std::string_view dict_type,
                                                   const std::vector<DictItem>& options);
 

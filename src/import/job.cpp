@@ -6,6 +6,7 @@
 #include "base/files.h"
 #include "base/scope_exit.h"
 #include "base/text.h"
+#include "db/open.h"
 #include "db/owner.h"
 #include "json/write.h"
 
@@ -55,10 +56,10 @@ Result<ImportProgress> start_import(const ImportJob& job, ThreadPool& background
     TRY_ASSIGN(ImportWorkbook read, read_import_workbook(path, dicts));
     const auto workbook = std::make_shared<const ImportWorkbook>(std::move(read));
     const std::string name = signed_in_owner_name(*job.db.lock()).value_or("");
-    const Path folder = job.db.lock()->path().parent_path() / "import-results";
+    const Path folder = import_results_folder(job.db.lock()->path());
     const auto on_progress = [job](auto& progress) { emit_import_progress(job.events, progress); };
-    const ImportRun run{
-        job.db, *workbook, job.cancel, on_progress, first_non_empty({trim(name), "本机"}), folder};
+    const ImportRun run{job.db, *workbook, job.cancel, on_progress, first_non_empty({name, "本机"}),
+                        folder};
 
     job.cancel.clear();
     job.last_result.lock()->clear();

@@ -112,7 +112,8 @@ private:
 
     Path write_result() {
         Path path = run_.result_folder / path_from_text(progress_.resultName);
-        if (const Result<> written = write_result_workbook(path, run_.workbook, report_); !written) {
+        if (const Result<> written = write_result_workbook(path, run_.workbook, report_);
+            !written) {
             progress_.message += fmt::format("；结果文件生成失败：{}", written.error());
             return {};
         }
@@ -132,7 +133,8 @@ ImportProgress count_rows_by_kind(const ImportWorkbook& workbook) {
     const auto count = [&](const CustKind& kind) {
         const auto sheet = std::ranges::find_if(
             workbook.recognised, [&](auto& candidate) { return &candidate.spec.kind == &kind; });
-        return sheet == workbook.recognised.end() ? 0 : static_cast<std::int32_t>(sheet->rows.size());
+        return sheet == workbook.recognised.end() ? 0
+                                                  : static_cast<std::int32_t>(sheet->rows.size());
     };
     return {count(kCustomer), count(kPolicy), count(kPlan), count(kBeneficiary)};
 }

@@ -77,7 +77,9 @@ private:
         if (!kind_.has_customer_id) {
             return 0;
         }
-        const auto sql = [&] { return customer_id_query(kind_.has_policy_id ? kPolicy : kCustomer); };
+        const auto sql = [&] {
+            return customer_id_query(kind_.has_policy_id ? kPolicy : kCustomer);
+        };
         TRY_ASSIGN(const auto id, select_id(parent_, sql, {parent_id, owner_}));
         if (!id) {
             return fail(kind_.has_policy_id ? "所属保单不存在" : "所属人员不存在");

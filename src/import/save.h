@@ -22,8 +22,8 @@ struct ImportSaveOutcome {
 };
 
 /// Saves rows of one kind for the data owner in one transaction, and gives an entry for each. A row
-/// whose key is stored already updates that row with its non-empty values. A row that fails stops no
-/// other; a transaction that fails is every row's failure, and stores nothing.
+/// whose key is stored already updates that row with its non-empty values. A row that fails stops
+/// no other; a transaction that fails is every row's failure, and stores nothing.
 std::vector<Result<ImportSaveOutcome>> save_import_rows(LocalDb& db, const CustKind& kind,
                                                         const std::vector<ImportSaveRow>& rows);
 

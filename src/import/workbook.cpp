@@ -36,10 +36,12 @@ Result<ImportWorkbook> read_import_workbook(const Path& path, const Dicts& dicts
         const RawSheet* const sheet = find_sheet(workbook.sheets, spec.sheet_name);
         if (const auto headers = sheet == nullptr ? std::nullopt : find_header_row(*sheet, spec)) {
             workbook.recognised.push_back(
-                {spec, headers->index, convert_import_rows(spec, *headers, *sheet, *workbook.dicts)});
+                {spec, headers->index,
+                 convert_import_rows(spec, *headers, *sheet, *workbook.dicts)});
         } else if (&spec.kind == &kCustomer) {
-            return fail(sheet == nullptr ? "未找到【人员信息】工作表，请使用导入模板填写后再导入"
-                                         : "【人员信息】工作表缺少表头，请使用导入模板填写后再导入");
+            return fail(sheet == nullptr
+                            ? "未找到【人员信息】工作表，请使用导入模板填写后再导入"
+                            : "【人员信息】工作表缺少表头，请使用导入模板填写后再导入");
         }
     }
     if (std::ranges::all_of(workbook.recognised, [](auto& sheet) { return sheet.rows.empty(); })) {

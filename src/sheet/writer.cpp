@@ -170,7 +170,8 @@ Result<SheetWriter> WorkbookWriter::add_sheet(const std::string& name) {
     return SheetWriter(sheet);
 }
 
-Result<> write_workbook(const Path& path, const std::function<Result<>(WorkbookWriter&)>& fill, Access access) {
+Result<> write_workbook(const Path& path, const std::function<Result<>(WorkbookWriter&)>& fill,
+                        Access access) {
     const auto write = [&](const Path& sibling) { return write_new_workbook(sibling, fill); };
     return replace_file(path, write, access);
 }

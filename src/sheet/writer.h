@@ -83,6 +83,7 @@ private:
 };
 
 /// Saves what `fill` writes. Whatever fails, a file at `path` stays whole and no other is left.
-Result<> write_workbook(const Path& path, const std::function<Result<>(WorkbookWriter&)>& fill, Access access = Access::Default);
+Result<> write_workbook(const Path& path, const std::function<Result<>(WorkbookWriter&)>& fill,
+                        Access access = Access::Default);
 
 } // namespace ostrel

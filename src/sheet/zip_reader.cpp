@@ -48,8 +48,7 @@ std::vector<std::string> ZipReader::names() const {
     return names;
 }
 
-Result<> ZipReader::read(const std::string& name,
-                         const TakePiece& take) {
+Result<> ZipReader::read(const std::string& name, const TakePiece& take) {
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(
         zip_fopen(archive_.get(), name.c_str(), 0), zip_fclose);
     if (!entry) {

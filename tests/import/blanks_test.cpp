@@ -43,8 +43,8 @@ TEST_F(ImportBlanks, TheTemplateHasHeadersTextColumnsAndListsThatFit) {
     EXPECT_THAT(sheets[0].textColumns, ElementsAre("C", "E", "K", "V", "W", "AG", "AH"));
     EXPECT_EQ(sheets[0].styles.at(0).at(0),
               "Microsoft YaHei, 11, bold, 0F172A, on D8E2EF, in 94A3B8, center, middle, wrap");
-    EXPECT_THAT(sheets[0].lists, ElementsAre(R"(F2:F100000 "男性,女性")",
-                                             R"(I2:I100000 "A，B,R&D <""x"">,高中")"));
+    EXPECT_THAT(sheets[0].lists,
+                ElementsAre(R"(F2:F100000 "男性,女性")", R"(I2:I100000 "A，B,R&D <""x"">,高中")"));
     EXPECT_THAT(sheets[1].lists, ElementsAre(testing::MatchesRegex("J2:J100000 .*00000021\"")));
     EXPECT_THAT(sheets[2].lists, ElementsAre(StartsWith("L2:L100000")));
     EXPECT_THAT(sheets[3].lists, IsEmpty());
@@ -74,7 +74,8 @@ TEST_F(ImportBlanks, ABaseLosesItsRowsAndItsOldListsAndNothingElse) {
                 HasSubstr(R"(<dimension ref="A1:AM1"/>)"));
     ASSERT_EQ(after.names(), before.names());
     for (const std::string& name : before.names()) {
-        EXPECT_TRUE(contains(name, "worksheets/") || must(after.read_whole(name)) == must(before.read_whole(name)));
+        EXPECT_TRUE(contains(name, "worksheets/") ||
+                    must(after.read_whole(name)) == must(before.read_whole(name)));
     }
 }
 
@@ -86,16 +87,18 @@ TEST_F(ImportBlanks, TheExampleTakesItsValuesAndListsFromTheDictionaries) {
               "10|2023-10-19|EX000010|陈诚|13810009999|男性|丧偶|57|高中|身份证|11010119690115109X|"
               "9999-12-31|1969-01-15|四月初六|北京市朝阳区示例路10号||demo10@example.com|"
               "示例科技有限公司|工程师|||||中国|||||||||||||||");
-    EXPECT_EQ(sheets[2].rows.at(4),
-              "4|李航|寿险|P040000001004|澜禾终身寿险（示例）|李航|李航|法定|2023-08-21|终身|500000|交清|"
-              "1|年缴|888|20||澜禾|SMP004|标准体承保|13810003333");
+    EXPECT_EQ(
+        sheets[2].rows.at(4),
+        "4|李航|寿险|P040000001004|澜禾终身寿险（示例）|李航|李航|法定|2023-08-21|终身|500000|交清|"
+        "1|年缴|888|20||澜禾|SMP004|标准体承保|13810003333");
     EXPECT_THAT(sheets[0].lists,
                 ElementsAre(R"(F2:F1001 "男性,女性")", R"(I2:I1001 "A,B,R&D <""x"">,高中")"));
 
     add_statuses(23);
     must(save_import_example(dicts, path));
     EXPECT_THAT(read_workbook(path).at(1).rows.at(3), HasSubstr("|状态00000002|"));
-    EXPECT_THAT(failure_of(save_import_example(dicts, path / "b")), StartsWith("保存示例文件失败："));
+    EXPECT_THAT(failure_of(save_import_example(dicts, path / "b")),
+                StartsWith("保存示例文件失败："));
     add_statuses(1);
     EXPECT_THAT(failure_of(save_import_example(dicts, path)),
                 StartsWith("Data validation error: 'Validation list length '263' including"));

@@ -76,7 +76,8 @@ TEST_F(Import, TheExampleImportsWithItsFourTodosAndThenOnlyUpdates) {
                     "id_expire_before_export customer 5", "death_beneficiary_legal beneficiary 4"));
 
     must(with_path("import_result_save", path));
-    EXPECT_EQ(must(read_file(path)), must(read_file(temp / "data/ostrel/import-results" / result_name)));
+    EXPECT_EQ(must(read_file(path)),
+              must(read_file(temp / "data/ostrel/import-results" / result_name)));
     end = import(); // the result is a workbook to import as well
     EXPECT_EQ(end["okCount"], 40);
     EXPECT_EQ(end["todoAdded"], 0);
@@ -120,7 +121,8 @@ TEST_F(Import, OneRunsAtATimeAndARefusedOneChangesNothing) {
         EXPECT_EQ(failure_of(with_path("import_start", path)), "未在表中读取到可导入的数据");
     }
     must(with_path("import_result_save", copy));
-    EXPECT_THAT(failure_of(with_path("import_result_save", copy / "b")), StartsWith("保存结果失败："));
+    EXPECT_THAT(failure_of(with_path("import_result_save", copy / "b")),
+                StartsWith("保存结果失败："));
     std::filesystem::remove_all(temp / "data/ostrel/import-results");
     EXPECT_EQ(failure_of(with_path("import_result_save", copy)), "没有可下载的导入结果");
     EXPECT_THAT(all_sent("import-progress"), IsEmpty());

@@ -75,7 +75,8 @@ TEST_F(ImportReading, RefusesAWorkbookWithNothingToImport) {
     EXPECT_THAT(read({{"人员信息", low}}), ElementsAre(StartsWith("【人员信息】工作表缺少表头")));
     EXPECT_THAT(read({{"人员信息 ", {"姓名|性别", "甲"}}}),
                 ElementsAre(StartsWith("未找到【人员信息】工作表")));
-    EXPECT_THAT(read({{"人员信息", {"姓名|性别", "-| "}}}), ElementsAre("未在表中读取到可导入的数据"));
+    EXPECT_THAT(read({{"人员信息", {"姓名|性别", "-| "}}}),
+                ElementsAre("未在表中读取到可导入的数据"));
     EXPECT_THAT(read(temp / "none.xlsx"), ElementsAre(StartsWith("读取文件失败：")));
 }
 

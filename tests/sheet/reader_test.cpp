@@ -144,12 +144,12 @@ TEST(XlsReader, FollowsTextsAcrossRecordsAndPassesOverCharts) {
         record(SharedStrings, words({9, 0, 9, 0, 4}) + "\x0C" + words({1, 3, 0}) + "a\xE9") +
         record(Continue, "\x01"s + words({0xD840, 0xDC00}) + "ru") + record(Continue, "nsabc") +
         record(Continue, words({1}) + "\x01") + record(Continue, "\0z"s);
-    const std::string cells =
-        record(SharedLabel, words({1, 0, 0, 1, 0})) + record(SharedLabel, words({0, 0, 0, 0, 0})) +
-        record(Begin) + record(Label, words({0, 0, 0, 1}) + "\0x"s) + record(End) +
-        record(BooleanOrError, words({2, 0, 0, 0x0001})) +
-        record(BooleanOrError, words({2, 1, 0, 0x0107})) +
-        record(RichLabel, words({2, 2, 0, 1}) + "\0y"s + words({0}));
+    const std::string cells = record(SharedLabel, words({1, 0, 0, 1, 0})) +
+                              record(SharedLabel, words({0, 0, 0, 0, 0})) + record(Begin) +
+                              record(Label, words({0, 0, 0, 1}) + "\0x"s) + record(End) +
+                              record(BooleanOrError, words({2, 0, 0, 0x0001})) +
+                              record(BooleanOrError, words({2, 1, 0, 0x0107})) +
+                              record(RichLabel, words({2, 2, 0, 1}) + "\0y"s + words({0}));
 
     EXPECT_EQ(read_records(strings, cells + record(End)).value_or(""),
               "S: A1=aé𠀀|A2=z|A3=TRUE|C3=y");

@@ -24,7 +24,8 @@ struct ReadSheet {
 JSON_RECORD(ReadSheet, JSON_FIELD(name), JSON_FIELD(filter), JSON_FIELD(widths),
             JSON_FIELD(textColumns), JSON_FIELD(lists), JSON_FIELD(rows), JSON_FIELD(styles))
 
-/// As openpyxl sees it. Throws when it cannot be read, or a cell is anything but a text or a number.
+/// As openpyxl sees it. Throws when it cannot be read, or a cell is anything but a text or a
+/// number.
 std::vector<ReadSheet> read_workbook(const Path& path);
 
 } // namespace ostrel

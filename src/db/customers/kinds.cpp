@@ -84,16 +84,11 @@ constexpr CustField kPlanFields[] = {
 };
 
 constexpr CustField kBeneficiaryFields[] = {
-    {"planName", "险种名称"},
-    {"applicant", "投保人"},
-    {"insured", "被保人"},
-    {"benType", "受益人类型"},
-    {"benefName", "受益人姓名"},
-    {"idNo", "受益人证件号码"},
-    {"birthDate", "受益人出生日期"},
-    {"benTel", "受益人手机号码"},
-    {"benefSeq", "受益顺序"},
-    {"rate", "受益比例"},
+    {"planName", "险种名称"},        {"applicant", "投保人"},
+    {"insured", "被保人"},           {"benType", "受益人类型"},
+    {"benefName", "受益人姓名"},     {"idNo", "受益人证件号码"},
+    {"birthDate", "受益人出生日期"}, {"benTel", "受益人手机号码"},
+    {"benefSeq", "受益顺序"},        {"rate", "受益比例"},
 };
 
 TableSpec table_of(const CustKind& kind, std::vector<IndexSpec> indexes) {
@@ -157,7 +152,8 @@ Names CustKind::field_columns() const {
 }
 
 std::size_t CustKind::index_of(std::string_view key) const {
-    return static_cast<std::size_t>(std::ranges::find(fields, key, &CustField::key) - fields.begin());
+    return static_cast<std::size_t>(std::ranges::find(fields, key, &CustField::key) -
+                                    fields.begin());
 }
 
 Result<CustKind> parse_cust_kind(std::string_view name) {
@@ -178,19 +174,20 @@ std::vector<TableSpec> cust_tables() {
                              {"idx_cust_manual", "owner_uid, is_manual"},
                              {"idx_cust_name", "owner_uid, f_name"},
                              {"idx_cust_name_phone", "owner_uid, f_name, f_phone"},
-{"idx_cust_phone", "owner_uid, f_phone"},
+                             {"idx_cust_phone", "owner_uid, f_phone"},
                              {"idx_cust_idno", "owner_uid, f_idNo"},
                              {"idx_cust_clientno", "owner_uid, f_clientNo"}}),
         table_of(kPolicy, {{"idx_cust_pol_customer", "customer_id"},
                            {"idx_cust_pol_key", "customer_id, owner_uid, f_polNo"},
-{"idx_cust_pol_owner_polno", "owner_uid, f_polNo"}}),
+                           {"idx_cust_pol_owner_polno", "owner_uid, f_polNo"}}),
         table_of(kPlan, {{"idx_cust_plan_policy", "policy_id"},
                          {"idx_cust_plan_code", "policy_id, f_planCode"},
-{"idx_cust_plan_name", "policy_id, f_planName, f_planType"},
-{"idx_cust_plan_customer", "customer_id"}}),
+                         {"idx_cust_plan_name", "policy_id, f_planName, f_planType"},
+                         {"idx_cust_plan_customer", "customer_id"}}),
         table_of(kBeneficiary,
-                 {{"idx_cust_ben_policy", "policy_id"}, {"idx_cust_ben_key", "policy_id, f_benefName, f_benType, f_benefSeq"},
-{"idx_cust_ben_customer", "customer_id"}}),
+                 {{"idx_cust_ben_policy", "policy_id"},
+                  {"idx_cust_ben_key", "policy_id, f_benefName, f_benType, f_benefSeq"},
+                  {"idx_cust_ben_customer", "customer_id"}}),
     };
 }
 

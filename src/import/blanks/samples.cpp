@@ -133,7 +133,8 @@ private:
                                   std::size_t turn) const {
         const Labels usable = usable_labels(dicts_, kind.fields[kind.index_of(key)]);
         if (!usable.empty()) {
-            std::erase_if(wanted, [&](auto label) { return std::ranges::count(usable, label) == 0; });
+            std::erase_if(wanted,
+                          [&](auto label) { return std::ranges::count(usable, label) == 0; });
         }
         const Labels& choices = wanted.empty() ? usable : wanted;
         return std::string(choices[turn % choices.size()]);

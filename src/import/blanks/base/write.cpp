@@ -67,18 +67,10 @@ constexpr Column kPersons[] = {
 };
 
 constexpr Column kPolicies[] = {
-    {"序号", 6},
-    {"联系人", 12},
-    {"保单号", 22, kTextStyle},
-    {"险种名称", 20},
-    {"投保人", 14},
-    {"被保人", 14},
-    {"身故受益人", 14},
-    {"起保日", 14},
-    {"终保日", 14},
-    {"状态", 14},
-    {"保费", 14},
-    {"投保人手机号", 16, kTextStyle},
+    {"序号", 6},        {"联系人", 12}, {"保单号", 22, kTextStyle},
+    {"险种名称", 20},   {"投保人", 14}, {"被保人", 14},
+    {"身故受益人", 14}, {"起保日", 14}, {"终保日", 14},
+    {"状态", 14},       {"保费", 14},   {"投保人手机号", 16, kTextStyle},
     {"关系", 14},
 };
 
@@ -153,13 +145,15 @@ struct Part {
 };
 
 /// Appends its headers to the shared strings.
-std::string worksheet_xml(const Sheet& sheet, bool is_selected, std::vector<std::string_view>& strings) {
+std::string worksheet_xml(const Sheet& sheet, bool is_selected,
+                          std::vector<std::string_view>& strings) {
     std::string columns;
     std::string cells;
     for (std::size_t at = 0; at < sheet.columns.size(); ++at) {
         const auto& [header, width, style] = sheet.columns[at];
-        columns += fmt::format(R"(<col min="{0}" max="{0}" width="{1}" style="{2}" customWidth="1"/>)",
-                               at + 1, width + kPadding, style);
+        columns +=
+            fmt::format(R"(<col min="{0}" max="{0}" width="{1}" style="{2}" customWidth="1"/>)",
+                        at + 1, width + kPadding, style);
         if (!header.empty()) {
             cells += fmt::format(R"(<c r="{}1" s="{}" t="s"><v>{}</v></c>)", column_letters(at),
                                  kHeaderStyle, strings.size());
@@ -170,8 +164,9 @@ std::string worksheet_xml(const Sheet& sheet, bool is_selected, std::vector<std:
     std::string data = "<sheetData/>";
     if (!cells.empty()) {
         range = fmt::format("A1:{}1", column_letters(sheet.columns.size() - 1));
-        data = fmt::format(R"(<sheetData><row r="1" ht="{}">{}</row></sheetData><autoFilter ref="{}"/>)",
-                           sheet.header_height, cells, range);
+        data = fmt::format(
+            R"(<sheetData><row r="1" ht="{}">{}</row></sheetData><autoFilter ref="{}"/>)",
+            sheet.header_height, cells, range);
     }
     return fmt::format(
         R"(<worksheet xmlns="{}"><dimension ref="{}"/>)"
@@ -187,7 +182,8 @@ std::string workbook_xml() {
     std::string filters;
     for (std::size_t at = 0; at < std::size(kSheets); ++at) {
         const Sheet& sheet = kSheets[at];
-        sheets += fmt::format(R"(<sheet name="{0}" sheetId="{1}" r:id="rId{1}"/>)", sheet.name, at + 1);
+        sheets +=
+            fmt::format(R"(<sheet name="{0}" sheetId="{1}" r:id="rId{1}"/>)", sheet.name, at + 1);
         if (sheet.header_height > 0) {
             filters += fmt::format(
                 R"(<definedName name="_xlnm._FilterDatabase" localSheetId="{}" hidden="1">)"
@@ -195,11 +191,10 @@ std::string workbook_xml() {
                 at, sheet.name, column_letters(sheet.columns.size() - 1));
         }
     }
-    return fmt::format(
-        R"(<workbook xmlns="{}" xmlns:r="{}/relationships">)"
-        R"(<bookViews><workbookView activeTab="{}"/></bookViews>)"
-        "<sheets>{}</sheets><definedNames>{}</definedNames></workbook>",
-        kMain, kDocument, kSelectedSheet, sheets, filters);
+    return fmt::format(R"(<workbook xmlns="{}" xmlns:r="{}/relationships">)"
+                       R"(<bookViews><workbookView activeTab="{}"/></bookViews>)"
+                       "<sheets>{}</sheets><definedNames>{}</definedNames></workbook>",
+                       kMain, kDocument, kSelectedSheet, sheets, filters);
 }
 
 struct Link {
@@ -215,7 +210,8 @@ Part relationships(std::string name, const std::vector<Link>& links) {
                             at + 1, links[at].schema, links[at].type, links[at].target);
     }
     return {std::move(name), "package.relationships",
-            fmt::format(R"(<Relationships xmlns="{}/relationships">{}</Relationships>)", kPackage, list)};
+            fmt::format(R"(<Relationships xmlns="{}/relationships">{}</Relationships>)", kPackage,
+                        list)};
 }
 
 Result<std::vector<Part>> list_parts(const Path& folder) {
@@ -255,8 +251,8 @@ Result<std::vector<Part>> list_parts(const Path& folder) {
 
 std::string content_types_xml(const std::vector<Part>& parts) {
     constexpr std::string_view kType = R"(ContentType="application/vnd.openxmlformats-{}+xml")";
-    std::string types =
-        fmt::format(R"(<Default Extension="rels" {}/>)", fmt::format(kType, "package.relationships"));
+    std::string types = fmt::format(R"(<Default Extension="rels" {}/>)",
+                                    fmt::format(kType, "package.relationships"));
     for (const Part& part : parts) {
         if (part.name.ends_with(".xml")) {
             types += fmt::format(R"(<Override PartName="/{}" {}/>)", part.name,
