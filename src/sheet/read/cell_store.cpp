@@ -40,7 +40,7 @@ Result<> count(std::uint64_t& total, std::size_t bytes, std::uint64_t limit) {
 } // namespace
 
 Result<> CellStore::share(std::string_view text) {
-    TRY(count_content(sizeof text + text.size()));
+    TRY(count_content(sizeof(std::string_view) + text.size()));
     shared_.push_back(keep(text));
     return {};
 }

@@ -33,13 +33,10 @@ constexpr std::uint32_t kEndOfChain = 0xFFFF'FFFE;
 constexpr std::size_t kMiniSectorSize = 64;
 constexpr std::size_t kMiniStreamLimit = 4096;
 
-constexpr auto u16 = little_endian<std::uint16_t>;
-constexpr auto u32 = little_endian<std::uint32_t>;
-
 std::string name_of(std::string_view entry) {
     std::u16string name;
-    for (std::size_t at = 0; at < kNameEnd && u16(entry, at) != 0; at += 2) {
-        name += u16(entry, at);
+    for (std::size_t at = 0; at < kNameEnd && u16_at(entry, at) != 0; at += 2) {
+        name += static_cast<char16_t>(u16_at(entry, at));
     }
     return ascii_lower(to_utf8(name));
 }
@@ -51,7 +48,7 @@ bool CompoundFile::has_signature(std::string_view bytes) {
 }
 
 Result<CompoundFile> CompoundFile::open(std::string_view bytes) {
-    const unsigned shift = u16(bytes, kSectorShift);
+    const unsigned shift = u16_at(bytes, kSectorShift);
     if ((shift != 9 && shift != 12) || bytes.size() < std::size_t{1} << shift) {
         return fail(kDamaged);
     }
@@ -74,28 +71,28 @@ Result<std::string> CompoundFile::read_stream(std::string_view name) const {
         return space_.read(stream);
     }
     TRY_ASSIGN(const std::string bytes, space_.read(mini_stream_));
-    TRY_ASSIGN(std::string table, space_.read_chain(u32(header_, kMiniTableStart)));
+    TRY_ASSIGN(std::string table, space_.read_chain(u32_at(header_, kMiniTableStart)));
     return Space{bytes, kMiniSectorSize, std::move(table)}.read(stream);
 }
 
 /// The header lists the table's first sectors. The list goes on in sectors that each end with the
 /// number of the next.
 Result<> CompoundFile::read_table() {
-    const std::size_t count = u32(header_, kTableSectorCount);
+    const std::size_t count = u32_at(header_, kTableSectorCount);
     if (count > space_.bytes.size() / space_.sector_size + 1) {
         return fail(kDamaged);
     }
     std::string list(header_.substr(kTableList));
-    for (std::uint32_t next = u32(header_, kTableListStart); list.size() < 4 * count;) {
+    for (std::uint32_t next = u32_at(header_, kTableListStart); list.size() < 4 * count;) {
         TRY_ASSIGN(const std::string_view sector, space_.sector(next));
         if (sector.size() < space_.sector_size) {
             return fail(kDamaged);
         }
         list += sector.substr(0, sector.size() - 4);
-        next = u32(sector, sector.size() - 4);
+        next = u32_at(sector, sector.size() - 4);
     }
     for (std::size_t index = 0; index < count; ++index) {
-        TRY_ASSIGN(const std::string_view sector, space_.sector(u32(list, 4 * index)));
+        TRY_ASSIGN(const std::string_view sector, space_.sector(u32_at(list, 4 * index)));
         space_.table += sector;
     }
     return {};
@@ -103,14 +100,14 @@ Result<> CompoundFile::read_table() {
 
 /// The first entry is the top folder, whose entries form a tree.
 Result<> CompoundFile::read_directory() {
-    TRY_ASSIGN(const std::string directory, space_.read_chain(u32(header_, kDirectoryStart)));
+    TRY_ASSIGN(const std::string directory, space_.read_chain(u32_at(header_, kDirectoryStart)));
     const auto stream_of = [](std::string_view entry) {
-        return Stream{u32(entry, kFirstSector), u32(entry, kStreamSize)};
+        return Stream{u32_at(entry, kFirstSector), u32_at(entry, kStreamSize)};
     };
     mini_stream_ = stream_of(directory);
 
     std::vector<bool> is_seen(directory.size() / kEntrySize);
-    for (std::vector<std::size_t> waiting{u32(directory, kChild)}; !waiting.empty();) {
+    for (std::vector<std::size_t> waiting{u32_at(directory, kChild)}; !waiting.empty();) {
         const std::size_t number = waiting.back();
         waiting.pop_back();
         if (number >= is_seen.size() || is_seen[number]) {
@@ -121,8 +118,8 @@ Result<> CompoundFile::read_directory() {
         if (entry[kEntryType] == kStreamType) {
             streams_.emplace(name_of(entry), stream_of(entry));
         }
-        waiting.push_back(u32(entry, kLeftSibling));
-        waiting.push_back(u32(entry, kRightSibling));
+        waiting.push_back(u32_at(entry, kLeftSibling));
+        waiting.push_back(u32_at(entry, kRightSibling));
     }
     return {};
 }
@@ -138,7 +135,7 @@ Result<std::string> CompoundFile::Space::read_chain(std::uint32_t first, std::si
     std::string content;
     std::vector<bool> is_seen(table.size() / 4);
     for (std::uint32_t at = first; at != kEndOfChain && content.size() < enough;
-         at = u32(table, std::size_t{at} * 4)) {
+         at = u32_at(table, std::size_t{at} * 4)) {
         if (at >= is_seen.size() || is_seen[at] || content.size() % sector_size != 0) {
             return fail(kDamaged);
         }

@@ -1,20 +1,21 @@
 #pragma once
 
-#include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
+// Bytes beyond the end read as 0.
 namespace ostrel {
 
-/// Bytes beyond the end read as 0.
-template <std::unsigned_integral Number>
-Number little_endian(std::string_view bytes, std::size_t at) {
-    Number number = 0;
-    for (std::size_t index = 0; index < sizeof number && at + index < bytes.size(); ++index) {
-        const Number byte = static_cast<unsigned char>(bytes[at + index]);
-        number |= static_cast<Number>(byte << (8 * index));
-    }
-    return number;
+inline std::uint16_t u16_at(std::string_view bytes, std::size_t at) {
+    const auto byte = [bytes](std::size_t index) {
+        return index < bytes.size() ? static_cast<unsigned char>(bytes[index]) : 0;
+    };
+    return static_cast<std::uint16_t>(byte(at) | byte(at + 1) << 8);
+}
+
+inline std::uint32_t u32_at(std::string_view bytes, std::size_t at) {
+    return u16_at(bytes, at) | std::uint32_t{u16_at(bytes, at + 2)} << 16;
 }
 
 } // namespace ostrel

@@ -16,7 +16,7 @@ constexpr unsigned kHasReading = 0x04;
 constexpr unsigned kHasRuns = 0x08;
 
 RecordType type_at(std::string_view stream) {
-    return static_cast<RecordType>(little_endian<std::uint16_t>(stream, 0));
+    return static_cast<RecordType>(u16_at(stream, 0));
 }
 
 } // namespace
@@ -80,7 +80,7 @@ std::string XlsRecords::text(std::size_t length) {
         if (piece_.empty()) {
             flags = u8(); // each continuation says anew how wide its characters are
         } else {
-            units += (flags & kIsWide) != 0 ? u16() : u8();
+            units += static_cast<char16_t>((flags & kIsWide) != 0 ? u16() : u8());
         }
     }
     skip(run_bytes + reading_bytes);
@@ -88,7 +88,7 @@ std::string XlsRecords::text(std::size_t length) {
 }
 
 RecordType XlsRecords::take_piece() {
-    const std::size_t size = little_endian<std::uint16_t>(rest_, 2);
+    const std::size_t size = u16_at(rest_, 2);
     if (is_damaged_ || rest_.size() < kHeaderSize + size) {
         is_damaged_ = true;
         rest_ = piece_ = {};
