@@ -8,8 +8,8 @@
 namespace ostrel {
 namespace {
 
-void collect_20000_customers(benchmark::State& state) {
-    SignedIn agent(20'000);
+void collect(benchmark::State& state) {
+    SignedIn agent(size_of(state));
     const auto work = [&] { must(collect_customer_list(agent.portal, agent.events, {}, 50, "")); };
     work();
     const std::vector<CacheClientItem> items = must(list_cache_clients(*agent.db.lock()));
@@ -17,7 +17,7 @@ void collect_20000_customers(benchmark::State& state) {
     const auto floor = [&] {
         const std::string url = collect_list_url(agent.config);
         BareHttp http(agent.cookie);
-        for (int page = 1; page <= 400; ++page) {
+        for (int page = 1; page <= state.range() / 50; ++page) {
             http.post(url, fmt::format(R"({{"clientListConditionVO":{{"keyword":""}},"pageNo":{},)"
                                        R"("pageSize":50,"searchTypeNoAndValueDTOS":[],)"
                                        R"("usePagePlugin":"Y"}})",
@@ -27,7 +27,7 @@ void collect_20000_customers(benchmark::State& state) {
     };
     compare(state, {.work = work, .floor = floor});
 }
-BENCHMARK(collect_20000_customers)->Apply(as_comparison);
+BENCHMARK(collect)->Name("Collect {} customers")->Arg(sized(20'000))->Apply(as_comparison);
 
 } // namespace
 } // namespace ostrel

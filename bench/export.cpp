@@ -5,7 +5,6 @@
 #include "db/cart.h"
 #include "export/job.h"
 #include "export/workbook.h"
-#include "peak_memory.h"
 #include "portal/addresses.h"
 #include "signed_in.h"
 #include "support/answers.h"
@@ -15,20 +14,20 @@ namespace {
 
 void workbook_from_answers(benchmark::State& state) {
     const TempFolder temp;
-    const Answers answers(standin::Book(static_cast<std::size_t>(state.range())));
+    const Answers answers(standin::Book(size_of(state)));
     const auto work = [&] {
         const ExportContent content = read_answers(answers);
         must(write_export_workbook(temp / "a.xlsx", content, builtin_rule_pack(), local_today()));
     };
-    state.counters["peak_MB"] = peak_megabytes(work);
-
+    work();
     const Cells cells = cells_in(temp / "a.xlsx");
-    for (const std::vector<Cell>& sheet : cells) {
-        state.counters["cells"] += static_cast<double>(sheet.size());
-    }
     compare(state, {.work = work, .floor = [&] { bare_write(temp / "b.xlsx", cells); }});
 }
-BENCHMARK(workbook_from_answers)->Arg(1000)->Arg(10'000)->Apply(as_long_comparison);
+BENCHMARK(workbook_from_answers)
+    ->Name("Write the workbook of {} customers")
+    ->Arg(sized(1000))
+    ->Arg(sized(10'000))
+    ->Apply(as_long_comparison);
 
 void bare_requests(const SignedIn& agent, const Answers& answers) {
     const auto url = [&](std::string_view path) { return endpoint_url(agent.config, path); };
@@ -58,7 +57,7 @@ void bare_save_results(const BareSql& sql, const std::vector<DetailResult>& resu
 }
 
 void whole_export(benchmark::State& state) {
-    SignedIn agent(static_cast<std::size_t>(state.range()));
+    SignedIn agent(size_of(state));
     const Answers answers(agent.standins.portal.book);
     std::vector<CartItem> cart;
     for (const DetailResult& result : answers.results) {
@@ -80,7 +79,11 @@ void whole_export(benchmark::State& state) {
     };
     compare(state, {.work = work, .floor = floor});
 }
-BENCHMARK(whole_export)->Arg(1000)->Arg(10'000)->Apply(as_long_comparison);
+BENCHMARK(whole_export)
+    ->Name("Export {} customers")
+    ->Arg(sized(1000))
+    ->Arg(sized(10'000))
+    ->Apply(as_long_comparison);
 
 } // namespace
 } // namespace ostrel

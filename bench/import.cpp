@@ -10,7 +10,6 @@
 #include "filter_items/dictionaries.h"
 #include "import/blanks/samples.h"
 #include "import/run.h"
-#include "peak_memory.h"
 #include "sheet/zip_reader.h"
 #include "support/temp_folder.h"
 
@@ -114,17 +113,22 @@ struct EmptyStore {
 void read_for_import(benchmark::State& state) {
     const EmptyStore store;
     const Path path = store.temp / "a.xlsx";
-    write_input(path, store.dicts, static_cast<std::size_t>(state.range()));
-    compare(state, {.work = [&] { must(read_import_workbook(path, store.dicts)); },
+    write_input(path, store.dicts, size_of(state));
+    compare(state, {.goal = 2,
+                    .work = [&] { must(read_import_workbook(path, store.dicts)); },
                     .floor = [&] { bare_read(path); }});
 }
-BENCHMARK(read_for_import)->Arg(10'000)->Arg(100'000)->Apply(as_long_comparison);
+BENCHMARK(read_for_import)
+    ->Name("Read a workbook of {} rows")
+    ->Arg(sized(10'000))
+    ->Arg(sized(100'000))
+    ->Apply(as_long_comparison);
 
 void whole_import(benchmark::State& state) {
     const TempFolder temp;
     const Path path = temp / "a.xlsx";
     std::optional<EmptyStore> store(std::in_place);
-    write_input(path, store->dicts, static_cast<std::size_t>(state.range()));
+    write_input(path, store->dicts, size_of(state));
 
     ImportEnd end;
     const auto work = [&] {
@@ -133,7 +137,7 @@ void whole_import(benchmark::State& state) {
             import_rows_and_report({store->db, workbook, {}, [](auto&) {}, "甲", temp / "results"});
         store->sql.expect(end.progress.okCount == state.range() && !end.result.empty());
     };
-    state.counters["peak_MB"] = peak_megabytes(work);
+    work();
 
     const ImportWorkbook workbook = must(read_import_workbook(path, store->dicts));
     const Cells cells = cells_in(end.result);
@@ -146,7 +150,11 @@ void whole_import(benchmark::State& state) {
     };
     compare(state, {.reset = [&] { store.emplace(); }, .work = work, .floor = floor});
 }
-BENCHMARK(whole_import)->Arg(10'000)->Arg(100'000)->Apply(as_long_comparison);
+BENCHMARK(whole_import)
+    ->Name("Import {} rows")
+    ->Arg(sized(10'000))
+    ->Arg(sized(100'000))
+    ->Apply(as_long_comparison);
 
 } // namespace
 } // namespace ostrel

@@ -13,17 +13,19 @@ RuleInputs rows_of(std::size_t customer_count) {
     return build_rule_inputs(content.customers, list_policies(content.customers, content.details));
 }
 
-void rules_over_100000_persons_against_10_times_10000(benchmark::State& state) {
-    const RuleInputs few = rows_of(10'000); // first, or a scattered heap would slow the floor
-    const RuleInputs many = rows_of(100'000);
+void rules(benchmark::State& state) {
+    // The few first, or a scattered heap would slow the floor.
+    const RuleInputs few = rows_of(size_of(state) / 10);
+    const RuleInputs many = rows_of(size_of(state));
     const auto evaluate = [](const RuleInputs& inputs, int times) {
         for (int run = 0; run < times; ++run) {
             evaluate_rule_pack(*builtin_rule_pack().pack, inputs, local_today());
         }
     };
-    compare(state, {.work = [&] { evaluate(many, 1); }, .floor = [&] { evaluate(few, 10); }});
+    compare(state,
+            {.goal = 1.3, .work = [&] { evaluate(many, 1); }, .floor = [&] { evaluate(few, 10); }});
 }
-BENCHMARK(rules_over_100000_persons_against_10_times_10000)->Apply(as_long_comparison);
+BENCHMARK(rules)->Name("Rules over {} persons")->Arg(sized(100'000))->Apply(as_long_comparison);
 
 } // namespace
 } // namespace ostrel

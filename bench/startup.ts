@@ -1,12 +1,13 @@
 // From the start of the process to the first drawn page, against an empty page in the same shell.
 import { setTimeout as sleep } from 'node:timers/promises';
 
-import { Desktop } from '../tests/window/support/desktop';
+import type { Desktop } from '../tests/window/support/desktop';
 import { connect, EMPTY_SHELL, freePort, Home, Run } from '../tests/window/support/program';
+import { type Measurement, median, peakMegabytes, SMALL } from './measurement';
 
-const ROUNDS = 9;
+const ROUNDS = SMALL ? 1 : 9;
 
-async function millisecondsToFirstPaint(desktop: Desktop, home: Home, executable: string) {
+async function start(desktop: Desktop, home: Home, executable: string) {
   const port = await freePort();
   const env = { QTWEBENGINE_REMOTE_DEBUGGING: String(port) };
   const run = new Run(desktop, home, { executable, env });
@@ -17,31 +18,33 @@ async function millisecondsToFirstPaint(desktop: Desktop, home: Home, executable
       const [paint] = performance.getEntriesByName('first-contentful-paint');
       return paint && performance.timeOrigin + paint.startTime;
     });
-    return Number(await paintedAt.jsonValue()) - run.startedAt;
+    return {
+      time: Number(await paintedAt.jsonValue()) - run.startedAt,
+      peak: peakMegabytes(run.pid),
+    };
   } finally {
     await run.kill();
   }
 }
 
-function median(values: number[]): number {
-  return values.sort((a, b) => a - b)[Math.floor(values.length / 2)] ?? NaN;
-}
-
-const desktop = await Desktop.start();
-const home = new Home();
-try {
-  const real: number[] = [];
-  const empty: number[] = [];
-  for (let round = 0; round < ROUNDS; round++) {
-    real.push(await millisecondsToFirstPaint(desktop, home, 'build/ostrel'));
-    empty.push(await millisecondsToFirstPaint(desktop, home, EMPTY_SHELL));
+export async function measureStartUp(desktop: Desktop): Promise<Measurement[]> {
+  const home = new Home();
+  try {
+    const rounds = [];
+    for (let round = 0; round < ROUNDS; round++) {
+      const real = await start(desktop, home, home.executable);
+      rounds.push({ ...real, floor: (await start(desktop, home, EMPTY_SHELL)).time });
+    }
+    return [
+      {
+        workload: 'Start, up to the first drawn page',
+        milliseconds: median(rounds.map(({ time }) => time)),
+        floor: median(rounds.map(({ floor }) => floor)),
+        goal: 1.4,
+        peakMegabytes: median(rounds.map(({ peak }) => peak)),
+      },
+    ];
+  } finally {
+    home.remove();
   }
-  const [time, floor] = [median(real), median(empty)];
-  console.log(
-    `start-up to the first drawn page: ${time.toFixed(0)} ms, ` +
-      `empty page ${floor.toFixed(0)} ms, ratio ${(time / floor).toFixed(2)}`,
-  );
-} finally {
-  desktop.stop();
-  home.remove();
 }

@@ -14,11 +14,9 @@ namespace {
 
 using Item = CacheClientItem;
 
-constexpr int kCustomers = 20'000;
-
 struct FilledStore {
-    FilledStore() {
-        for (unsigned index = 0; index < kCustomers; ++index) {
+    explicit FilledStore(std::size_t count) {
+        for (unsigned index = 0; index < count; ++index) {
             items.push_back({0,
                              fmt::format("C{:017}", index * 2654435761U),
                              fmt::format("客户{}", index),
@@ -50,15 +48,18 @@ struct FilledStore {
     std::vector<Item> items;
 };
 
-void save_20000_cached_customers(benchmark::State& state) {
-    FilledStore store;
+void save_cache(benchmark::State& state) {
+    FilledStore store(size_of(state));
     compare(state, {.work = [&] { must(save_cache_batch(store.db, "batch", store.items)); },
                     .floor = [&] { bare_save_cache(store.sql, store.items); }});
 }
-BENCHMARK(save_20000_cached_customers)->Apply(as_comparison);
+BENCHMARK(save_cache)
+    ->Name("Save {} collected customers")
+    ->Arg(sized(20'000))
+    ->Apply(as_comparison);
 
-void list_20000_cached_customers(benchmark::State& state) {
-    FilledStore store;
+void list_cache(benchmark::State& state) {
+    FilledStore store(size_of(state));
     const auto floor = [&] {
         const auto select = store.sql.prepare(
             "SELECT id, " + kCacheColumns +
@@ -74,7 +75,10 @@ void list_20000_cached_customers(benchmark::State& state) {
     };
     compare(state, {.work = [&] { must(list_cache_clients(store.db)); }, .floor = floor});
 }
-BENCHMARK(list_20000_cached_customers)->Apply(as_comparison);
+BENCHMARK(list_cache)
+    ->Name("List {} collected customers")
+    ->Arg(sized(20'000))
+    ->Apply(as_comparison);
 
 void compare_with_bare_copy(benchmark::State& state, FilledStore& store,
                             const std::function<void()>& work) {
@@ -90,22 +94,25 @@ void compare_with_bare_copy(benchmark::State& state, FilledStore& store,
     compare(state, {.reset = [&] { must(clear_cart(store.db)); }, .work = work, .floor = floor});
 }
 
-void add_20000_to_the_cart(benchmark::State& state) {
-    FilledStore store;
+void fill_cart(benchmark::State& state) {
+    FilledStore store(size_of(state));
     compare_with_bare_copy(state, store, [&] { must(add_all_cache_to_cart(store.db)); });
 }
-BENCHMARK(add_20000_to_the_cart)->Apply(as_comparison);
+BENCHMARK(fill_cart)->Name("Add all {} to the cart")->Arg(sized(20'000))->Apply(as_comparison);
 
 /// What the page does when every row is ticked.
-void add_20000_to_the_cart_by_id(benchmark::State& state) {
-    FilledStore store;
+void fill_cart_by_id(benchmark::State& state) {
+    FilledStore store(size_of(state));
     std::vector<std::string> ids;
     for (const Item& item : store.items) {
         ids.push_back(item.clientMainId);
     }
     compare_with_bare_copy(state, store, [&] { must(add_cache_ids_to_cart(store.db, ids)); });
 }
-BENCHMARK(add_20000_to_the_cart_by_id)->Apply(as_comparison);
+BENCHMARK(fill_cart_by_id)
+    ->Name("Add {} to the cart by id")
+    ->Arg(sized(20'000))
+    ->Apply(as_comparison);
 
 } // namespace
 } // namespace ostrel

@@ -65,6 +65,11 @@ export class Run {
     );
   }
 
+  get pid(): number {
+    assert(this.child.pid);
+    return this.child.pid;
+  }
+
   async kill() {
     this.child.kill('SIGKILL');
     await this.ended;
@@ -84,7 +89,7 @@ export async function connect(port: number): Promise<Page> {
   const address = `http://127.0.0.1:${port}`;
   await until(async () => assert.match(await (await fetch(`${address}/json`)).text(), /ostrel:/));
   const browser = await puppeteer.connect({ browserURL: address, defaultViewport: null });
-  const [page] = await browser.pages();
+  const page = (await browser.pages()).find((open) => open.url().startsWith('ostrel:'));
   assert(page);
   await page.waitForSelector('#root > *');
   return page;

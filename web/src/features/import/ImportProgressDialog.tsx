@@ -7,9 +7,16 @@ import { useBusy } from '../../lib/useBusy';
 import { useApp } from '../../state/AppProvider';
 import { ActionButton } from '../../widgets/ActionButton';
 import { CancelJobButton } from '../../widgets/progress/CancelJobButton';
-import { ProgressBar, ProgressDialog, StatCard } from '../../widgets/progress/ProgressDialog';
+import {
+  ending_of,
+  ProgressBar,
+  ProgressDialog,
+  StatCard,
+} from '../../widgets/progress/ProgressDialog';
 import './import.css';
 import { useFeedback } from './useFeedback';
+
+const HEADINGS = { succeeded: '导入完成', cancelled: '已取消导入', failed: '导入失败' };
 
 const CANCEL_QUESTION = {
   title: '取消导入',
@@ -35,10 +42,12 @@ export function ImportProgressDialog({ progress, onClose }: Props) {
   const done = okCount + failCount;
   const percent = percent_of(done, total);
   const current = currentKind ? `${currentKind}（第 ${currentIndex} 条）` : '准备中…';
-  const ending = progress.cancelled ? '已取消导入' : '导入完成';
 
   return (
-    <ProgressDialog title={finished ? ending : '导入进度'} className="import-progress">
+    <ProgressDialog
+      title={finished ? HEADINGS[ending_of(progress)] : '导入进度'}
+      className="import-progress"
+    >
       <div className="progress__cards">
         {totals.map(([label, count]) => (
           <StatCard key={label} label={label} unit="条">
