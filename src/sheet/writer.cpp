@@ -114,13 +114,21 @@ Result<> SheetWriter::add_drop_down(const DropDown& list) {
     std::string formula = fmt::format(R"("{}")", in_formula_string(list.choices));
     std::string title(list.error_title);
     std::string message(list.error_text);
-    lxw_data_validation validation{.validate = LXW_VALIDATION_TYPE_LIST_FORMULA,
+    lxw_data_validation validation{.validate = LXW_VALIDATION_TYPE_CUSTOM_FORMULA,
                                    .value_formula = formula.data(),
                                    .error_title = title.data(),
                                    .error_message = message.data()};
     const lxw_col_t column = to_column(list.column);
-    return check_code(worksheet_data_validation_range(sheet_, to_row(list.first_row), column,
-                                                      to_row(list.last_row), column, &validation));
+    TRY(check_code(worksheet_data_validation_range(sheet_, to_row(list.first_row), column,
+                                                   to_row(list.last_row), column, &validation)));
+
+    // Version 1.1.4 overruns a buffer when it is given a list's values, and leaks when given its
+    // formula. So the list goes in as another kind of formula, and becomes a list afterwards.
+    lxw_data_val_obj* added = nullptr;
+    STAILQ_FOREACH(added, sheet_->data_validations, list_pointers) {
+        added->validate = LXW_VALIDATION_TYPE_LIST_FORMULA;
+    }
+    return {};
 }
 
 Result<> SheetWriter::set_autofilter(std::size_t column_count, std::size_t last_row) {

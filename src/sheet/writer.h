@@ -41,7 +41,7 @@ struct DropDown {
     std::size_t column = 0;
     std::size_t first_row = 0;
     std::size_t last_row = 0;
-    /// Joined by commas.
+    /// Joined by commas, and at most 255 characters.
     std::string choices;
     std::string_view error_title;
     std::string_view error_text;

@@ -35,13 +35,14 @@ def text_of(cell):
 
 def describe_sheet(sheet):
     columns = sorted(sheet.column_dimensions.values(), key=lambda column: column.min)
+    rules = sheet.data_validations.dataValidation
     return {
         "name": sheet.title,
         "filter": sheet.auto_filter.ref,
         # A stored width includes the cell's padding, which is less than a character.
         "widths": [int(column.width) for column in columns],
         "textColumns": [column.index for column in columns if column.number_format == "@"],
-        "lists": [f"{rule.sqref} {rule.formula1}" for rule in sheet.data_validations.dataValidation],
+        "lists": [f"{rule.sqref} {rule.formula1}" for rule in rules if rule.type == "list"],
         "rows": ["|".join(text_of(cell) for cell in row) for row in sheet.iter_rows()],
         "styles": [[describe_style(cell) for cell in row] for row in sheet.iter_rows()],
     }
