@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "base/text.h"
+#include "base/utf8.h"
 #include "sheet/reader.h"
 
 namespace ostrel {

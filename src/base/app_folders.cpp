@@ -13,6 +13,14 @@ Result<Path> ensure_store_folder(const AppFolders& folders) {
     return folder;
 }
 
+Path backup_folder(const Path& database) {
+    return database.parent_path() / "backup";
+}
+
+Path import_results_folder(const Path& database) {
+    return database.parent_path() / "import-results";
+}
+
 Path updates_folder(const AppFolders& folders) {
     return (folders.local_data.empty() ? folders.data : folders.local_data) / "updates";
 }

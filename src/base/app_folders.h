@@ -18,6 +18,10 @@ struct AppFolders {
 /// The folder of the database and the preferences file, created when it is missing.
 Result<Path> ensure_store_folder(const AppFolders& folders);
 
+// These two lie beside the database.
+Path backup_folder(const Path& database);
+Path import_results_folder(const Path& database);
+
 /// Where installers are downloaded to.
 Path updates_folder(const AppFolders& folders);
 

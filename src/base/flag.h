@@ -14,6 +14,13 @@ public:
     void clear() const { value_->store(false); }
     bool is_set() const { return value_->load(); }
 
+    using Hold = std::shared_ptr<const void>;
+
+    /// Sets the flag until the result is let go. Null when it is set already.
+    Hold hold() const {
+        return set() ? Hold(value_.get(), [flag = *this](const void*) { flag.clear(); }) : nullptr;
+    }
+
 private:
     std::shared_ptr<std::atomic<bool>> value_ = std::make_shared<std::atomic<bool>>(false);
 };

@@ -46,12 +46,13 @@ Result<ClientListPage> parse_client_list_page(std::string_view answer) {
         return fail("响应缺少 clientList");
     }
 
-    const json::Node paging = root["pageBean"].or_else(root["data"]["pageBean"]);
+    const json::Node paging =
+        root["pageBean"].is_object() ? root["pageBean"] : root["data"]["pageBean"];
     ClientListPage page{
         .totalResults = paging["totalResults"].integer<std::int32_t>().value_or(0),
         .totalPages = paging["totalPageSize"].integer<std::int32_t>().value_or(0),
         .currentPage = paging["currentPage"].integer<std::int32_t>().value_or(0),
-        .hasNext = paging["isHaveNext"].or_else(paging["nextpage"]).is_true(),
+        .hasNext = paging["isHaveNext"].is_true() || paging["nextpage"].is_true(),
     };
     const std::vector<json::Node> customers = list.elements();
     page.items.reserve(customers.size());

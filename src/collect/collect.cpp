@@ -23,6 +23,11 @@ namespace {
 /// Gives the progress of a sample run time to show.
 constexpr std::chrono::milliseconds kSamplePause(5);
 
+/// A page may take as long as it needs. But a cancel is heard only between two, so a connection
+/// that has gone silent must end.
+constexpr HttpOptions kHttp{.user_agent = kCollectUserAgent,
+                            .stall_timeout = std::chrono::seconds(60)};
+
 /// Room is made at once for as many customers as the portal announces, within reason.
 constexpr std::int32_t kMostReserved = 100'000;
 
@@ -90,7 +95,7 @@ Result<> collect_from_portal(Collection& run, std::int32_t page_size, const Port
     if (is_blank(cookie)) {
         return fail("请先扫码登录业务系统后再采集");
     }
-    TRY_ASSIGN(PortalClient client, PortalClient::create({kCollectUserAgent}, cookie, portal.dump));
+    TRY_ASSIGN(PortalClient client, PortalClient::create(kHttp, cookie, portal.dump));
     const Json everybody = {{"keyword", ""}};
     const Json no_searches = Json::array();
     const ClientListQuery query{collect_list_url(portal.config), everybody, no_searches, page_size,

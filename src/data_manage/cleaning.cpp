@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 #include "base/files.h"
-#include "base/scope_exit.h"
+#include "base/job.h"
 #include "base/text.h"
 #include "data_manage/locations.h"
 #include "data_manage/progress.h"
@@ -17,6 +18,8 @@ namespace ostrel {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr const char* kCancelledEarly = "已取消，未清理任何数据";
 
 constexpr std::size_t kRowsPerBatch = 500;
 constexpr std::chrono::milliseconds kReportInterval(80);
@@ -107,7 +110,7 @@ private:
             return fail("统计待清理数据失败：{}。未清理任何数据", deletions.error());
         }
         if (!check_cancel()) {
-            return fail("已取消，未清理任何数据");
+            return fail(kCancelledEarly);
         }
         Result<Transaction> transaction = Transaction::begin(db);
         if (!transaction) {
@@ -184,6 +187,10 @@ private:
         for (CleanStep& step : progress_.steps) {
             step.state = "pending";
             step.deleted = 0;
+        }
+        if (progress_.cancelled && progress_.deletedTotal == 0) {
+            has_begun_deleting_ = false;
+            return fail(kCancelledEarly);
         }
         progress_.deletedTotal = 0;
         return progress_.cancelled ? fail("已取消，已恢复清理前的数据")
@@ -273,8 +280,6 @@ private:
     bool has_begun_deleting_ = false;
 };
 
-} // namespace
-
 Result<> check_clean_options(const CleanOptions& options) {
     if (options.all && trim(options.confirmText) != kConfirmText) {
         return fail("请输入“确认清空”以确认清空所有数据");
@@ -286,16 +291,31 @@ Result<> check_clean_options(const CleanOptions& options) {
     return {};
 }
 
-void run_data_clean(const CleanJob& job) {
-    DataCleanProgress last;
-    {
-        const ScopeExit release([&] { job.running.clear(); });
-        last = Cleaning(job).run();
-    }
+void report_end(EventSink& events, const DataCleanProgress& last) {
     if (std::ranges::count(last.touched, "todos") > 0) {
-        job.events.send("todos-updated", "0");
+        events.send("todos-updated", "0");
     }
-    job.events.send(kCleanProgressEvent, json::write(last));
+    events.send(kCleanProgressEvent, json::write(last));
+}
+
+} // namespace
+
+Result<> start_data_clean(const CleanJob& job, ThreadPool& background) {
+    TRY(check_clean_options(job.options));
+    Flag::Hold running = job.running.hold();
+    if (job.importing.is_set()) {
+        return fail("客户资料正在导入，请导入结束后再清理");
+    }
+    if (!running) {
+        return fail("已有清理任务正在进行");
+    }
+    job.cancel.clear();
+    const auto run_data_clean = [job] { return Cleaning(job).run(); };
+    if (!start_job(background, std::move(running), run_data_clean,
+                   std::bind_front(report_end, std::ref(job.events)))) {
+        return fail("启动清理线程失败：{}", kNoThread);
+    }
+    return {};
 }
 
 } // namespace ostrel

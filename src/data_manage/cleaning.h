@@ -6,6 +6,7 @@
 #include "base/event_sink.h"
 #include "base/flag.h"
 #include "base/guarded.h"
+#include "base/thread_pool.h"
 #include "db/clean/clean.h"
 
 namespace ostrel {
@@ -13,23 +14,22 @@ namespace ostrel {
 /// What the agent types to have everything removed.
 inline constexpr std::string_view kConfirmText = "确认清空";
 
-/// Refuses a choice of nothing, and one of everything that is not confirmed.
-Result<> check_clean_options(const CleanOptions& options);
-
 struct CleanJob {
     Guarded<LocalDb>& db;
     const AppFolders& folders;
     EventSink& events;
     Flag cancel;
-    /// Set by the caller. It is cleared before the last event, upon which the page asks again.
     Flag running;
+    /// Whether an import runs.
+    Flag importing;
     CleanOptions options;
 };
 
-/// Backs the store up and removes the data owner's chosen rows, reporting `data-clean-progress`.
+/// Has `background` back the store up and remove the data owner's chosen rows, reporting
+/// `data-clean-progress`. Refuses a choice of nothing, and one of everything that is not confirmed.
 ///
 /// The rows go in one transaction, so a cancel, a failure or a kill brings all of them back without
 /// writing anything. The store lock is held from the backup to the commit: nobody sees half of it.
-void run_data_clean(const CleanJob& job);
+Result<> start_data_clean(const CleanJob& job, ThreadPool& background);
 
 } // namespace ostrel

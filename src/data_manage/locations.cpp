@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "base/files.h"
-#include "base/text.h"
-#include "db/crypt/crypt.h"
-#include "db/open.h"
+#include "base/utf8.h"
 
 namespace ostrel {
 namespace {

@@ -14,11 +14,6 @@ namespace ostrel {
 /// missing or wrong, or the file is damaged, it fails and changes nothing.
 Result<LocalDb> open_store(const AppFolders& folders);
 
-/// Where the import leaves its result workbooks.
-inline Path import_results_folder(const Path& database) {
-    return database.parent_path() / "import-results";
-}
-
 /// Backs up the store that was opened from these folders, and gives the copy's path.
 Result<Path> back_up_store(const LocalDb& db, const AppFolders& folders, std::string_view occasion);
 

@@ -10,6 +10,11 @@
 
 namespace ostrel {
 
+// The values of `fetchStatus`.
+inline constexpr std::string_view kFetchedFully = "ok";
+inline constexpr std::string_view kFetchedPartly = "partial";
+inline constexpr std::string_view kNotFetched = "fail";
+
 /// The portal's answers about one customer, from the last fetch.
 struct DetailResult {
     std::string clientMainId;
@@ -18,7 +23,6 @@ struct DetailResult {
     std::string orderId;
     std::string detailJson;
     std::string polJson;
-    /// "ok", "partial" or "fail".
     std::string fetchStatus;
     std::string fetchError;
     std::string fetchedAt;

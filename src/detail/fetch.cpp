@@ -4,6 +4,7 @@
 
 #include "base/clock.h"
 #include "base/text.h"
+#include "base/utf8.h"
 #include "db/session.h"
 #include "db/settings.h"
 #include "portal/addresses.h"
@@ -58,7 +59,9 @@ DetailResult DetailFetch::fetch_customer_detail(const std::string& order_id,
                           {endpoint_url(config_, "/crm/clientManage/queryClientPolInfoList.dhtml"),
                            Json{{"clientMainId", id}, {"queryType", "101"}}, "pol_info", id, id}));
 
-    row.fetchStatus = errors.empty() ? "ok" : errors.size() == 1 ? "partial" : "fail";
+    row.fetchStatus = errors.empty()       ? kFetchedFully
+                      : errors.size() == 1 ? kFetchedPartly
+                                           : kNotFetched;
     row.fetchError = fmt::to_string(fmt::join(errors, "; "));
     return row;
 }

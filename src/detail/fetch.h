@@ -38,7 +38,7 @@ private:
 
 /// A row counts as fetched when either of its two requests succeeded.
 inline bool is_fetched(const DetailResult& row) {
-    return row.fetchStatus != "fail";
+    return row.fetchStatus != kNotFetched;
 }
 
 /// Fails when the cart is empty.

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "db/results.h"
+
 namespace ostrel {
 namespace {
 
@@ -44,7 +46,9 @@ bool is_text_column(std::string_view header) {
 }
 
 std::string export_status_label(std::string_view fetch_status) {
-    return fetch_status == "ok" ? "成功" : fetch_status == "partial" ? "部分成功" : "失败";
+    return fetch_status == kFetchedFully    ? "成功"
+           : fetch_status == kFetchedPartly ? "部分成功"
+                                            : "失败";
 }
 
 } // namespace ostrel

@@ -20,7 +20,7 @@ std::string income_of(const Customer& customer) {
 
 std::string remark_of(const Customer& customer) {
     const DetailResult& result = customer.result;
-    return first_non_empty({result.fetchError, result.fetchStatus == "ok" ? "-" : "—"});
+    return first_non_empty({result.fetchError, result.fetchStatus == kFetchedFully ? "-" : "—"});
 }
 
 std::string beneficiary_type_of(const BeneficiaryLine& line) {

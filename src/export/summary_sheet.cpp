@@ -37,10 +37,10 @@ std::string_view remark_of(const DetailResult& result) {
     if (!result.fetchError.empty()) {
         return result.fetchError;
     }
-    if (result.fetchStatus == "partial") {
+    if (result.fetchStatus == kFetchedPartly) {
         return "保单信息导出失败或为空，已导出客户基本信息";
     }
-    return result.fetchStatus == "ok" ? "-" : "本地未找到已拉取的客户详情";
+    return result.fetchStatus == kFetchedFully ? "-" : "本地未找到已拉取的客户详情";
 }
 
 Result<> add_customers(Rows& rows, const ExportFormats& formats,
@@ -50,7 +50,7 @@ Result<> add_customers(Rows& rows, const ExportFormats& formats,
     for (const Customer& customer : customers) {
         const DetailResult& result = customer.result;
         TRY(rows.add(
-            result.fetchStatus == "ok" ? formats.data : formats.failed,
+            result.fetchStatus == kFetchedFully ? formats.data : formats.failed,
             {std::to_string(++number), first_non_empty({result.clientName, result.clientMainId}),
              export_status_label(result.fetchStatus), remark_of(result)}));
     }

@@ -38,7 +38,8 @@ const Dicts& filter_seed() {
 Dicts parse_portal_filter_items(std::string_view answer) {
     const auto document = json::Document::parse_or_empty(answer);
     Dicts groups;
-    for (const json::Node group : document["res"].or_else(document["data"]["res"]).elements()) {
+    const json::Node list = document["res"].is_array() ? document["res"] : document["data"]["res"];
+    for (const json::Node group : list.elements()) {
         const std::string type = type_of(group["groupCode"].string());
         if (!filter_seed().contains(type)) {
             continue;

@@ -1,12 +1,12 @@
 #include "import/job.h"
 
-#include <exception>
+#include <functional>
 #include <memory>
 
+#include "base/app_folders.h"
 #include "base/files.h"
-#include "base/scope_exit.h"
+#include "base/job.h"
 #include "base/text.h"
-#include "db/open.h"
 #include "db/owner.h"
 #include "json/write.h"
 
@@ -17,19 +17,10 @@ void emit_import_progress(EventSink& events, const ImportProgress& progress) {
     events.send("import-progress", json::write(progress));
 }
 
-void run_import_job(const ImportJob& job, const ImportRun& run) {
-    ImportEnd end{count_rows_by_kind(run.workbook)};
-    try {
-        end = import_rows_and_report(run);
-    } catch (const std::exception& error) { // the page's dialog closes only after a last payload
-        end.progress.finished = true;
-        end.progress.message = fmt::format("导入失败：{}", error.what());
-    }
-    *job.last_result.lock() = end.result;
-    job.running.clear();
-    emit_import_progress(job.events, end.progress);
-    if (end.progress.todoAdded > 0) {
-        job.events.send("todos-updated", json::write(end.progress.todoAdded));
+void report_end(EventSink& events, const ImportProgress& last) {
+    emit_import_progress(events, last);
+    if (last.todoAdded > 0) {
+        events.send("todos-updated", json::write(last.todoAdded));
     }
 }
 
@@ -42,15 +33,15 @@ Result<> copy_whole(const Path& source, const Path& target) {
 
 Result<ImportProgress> start_import(const ImportJob& job, ThreadPool& background,
                                     const Path& path) {
-    if (!job.running.set()) {
+    Flag::Hold running = job.running.hold();
+    if (!running) {
         return fail("已有导入任务正在进行，请稍候");
     }
-    bool has_started = false;
-    const ScopeExit release([&] {
-        if (!has_started) {
-            job.running.clear();
-        }
-    });
+    // It would delete rows that are reported as saved. Each side sets its own flag before it tests
+    // the other's, so the two cannot both pass.
+    if (job.cleaning.is_set()) {
+        return fail("已有清理任务正在进行");
+    }
 
     TRY_ASSIGN(const Dicts dicts, load_dicts(*job.db.lock()));
     TRY_ASSIGN(ImportWorkbook read, read_import_workbook(path, dicts));
@@ -63,8 +54,13 @@ Result<ImportProgress> start_import(const ImportJob& job, ThreadPool& background
 
     job.cancel.clear();
     job.last_result.lock()->clear();
-    has_started = background.detach([job, run, workbook] { run_import_job(job, run); });
-    if (!has_started) {
+    const auto run_import_job = [job, run, workbook] {
+        ImportEnd end = import_rows_and_report(run);
+        *job.last_result.lock() = std::move(end.result);
+        return std::move(end.progress);
+    };
+    if (!start_job(background, std::move(running), run_import_job,
+                   std::bind_front(report_end, std::ref(job.events)))) {
         return fail("启动导入线程失败：{}", kNoThread);
     }
     return count_rows_by_kind(*workbook);

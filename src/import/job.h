@@ -12,6 +12,8 @@ struct ImportJob {
     EventSink& events;
     Flag cancel;
     Flag running;
+    /// Whether a cleaning runs.
+    Flag cleaning;
     /// Empty from the start of an import until it has written its result.
     Guarded<Path>& last_result;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/files.h"
-#include "base/text.h"
+#include "base/utf8.h"
 #include "sheet/reader.h"
 
 namespace ostrel {

@@ -1,10 +1,8 @@
 #include "json/document.h"
 
-#include <array>
-#include <charconv>
-
 #include <nlohmann/json.hpp>
 
+#include "base/number_text.h"
 #include "json/value.h"
 
 namespace ostrel::json {
@@ -20,10 +18,7 @@ std::string Node::text() const {
     if (const auto whole = as<std::int64_t>()) {
         return std::to_string(*whole);
     }
-    std::array<char, 512> digits{}; // the longest double has 327
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(),
-                                       as<double>().value_or(0), std::chars_format::fixed);
-    return {digits.data(), written.ptr};
+    return number_text(as<double>().value_or(0));
 }
 
 std::vector<Node> Node::elements() const {

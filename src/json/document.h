@@ -27,6 +27,7 @@ public:
 
     bool exists() const { return value_.has_value(); }
     bool is_string() const { return exists() && value_->is_string(); }
+    bool is_object() const { return exists() && value_->is_object(); }
     bool is_array() const { return exists() && value_->is_array(); }
     bool is_true() const { return as<bool>().value_or(false); }
 

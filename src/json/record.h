@@ -51,8 +51,6 @@ constexpr Field<Owner, Value> field(std::string_view key, Value Owner::*member) 
 
 template <class... Fields>
 struct Form {
-    static constexpr std::size_t kSize = sizeof...(Fields);
-
     std::string_view name;
     std::tuple<Fields...> fields;
 };

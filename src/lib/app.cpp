@@ -8,6 +8,7 @@
 #include "http_dump/http_dump.h"
 #include "lib/commands/commands.h"
 #include "lib/state.h"
+#include "portal/probe.h"
 #include "todo_engine/active_pack.h"
 #include "todo_rules/worker/todo_worker.h"
 
@@ -61,12 +62,12 @@ Result<> App::setup_app(const Desktop& desktop) {
 }
 
 void App::clear_session_on_close_request() {
-    if (auto* const state = states_.find<AppState>()) {
-        (void)clear_session(*state->db.lock());
+    if (const auto* const portal = states_.find<PortalAccess>()) {
+        (void)sign_out(*portal, *states_.find<PortalView>());
     }
 }
 
-bool App::shut_down(std::chrono::milliseconds grace) {
+void App::cancel_jobs() {
     if (const auto* const state = states_.find<AppState>()) {
         state->collect_cancel_flag.set();
         state->export_cancel_flag.set();
@@ -76,6 +77,10 @@ bool App::shut_down(std::chrono::milliseconds grace) {
     if (const auto* const update = states_.find<UpdateState>()) {
         update->download_cancel_flag.set();
     }
+}
+
+bool App::shut_down(std::chrono::milliseconds grace) {
+    cancel_jobs();
     const auto deadline = std::chrono::steady_clock::now() + grace;
     auto* const background = states_.find<ThreadPool>();
     const bool commands_ended = commands_.stop(deadline);

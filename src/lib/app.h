@@ -34,7 +34,10 @@ public:
     /// Signs the agent out, when any window is asked to close. A failure does not stop the close.
     void clear_session_on_close_request();
 
-    /// Asks every job to stop, and says whether all did within `grace`. While one still runs,
+    /// Asks every job to stop.
+    void cancel_jobs();
+
+    /// Cancels the jobs, and says whether all ended within `grace`. While one still runs,
     /// destroying the `App` waits for it.
     bool shut_down(std::chrono::milliseconds grace);
 

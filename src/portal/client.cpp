@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/text.h"
+#include "base/utf8.h"
 #include "db/session.h"
 
 namespace ostrel {

@@ -64,6 +64,8 @@ Result<> set_biz_embed(PortalView& view, const AppConfig& config, std::string_vi
     if (navigate.value_or(false) || is_local_or_blank_url(current) ||
         !is_portal_url(current, config)) {
         view.navigate(target);
+    } else { // the page may have grown since it was fitted
+        (void)view.evaluate(fmt::format("(() => {{\n{}\n}})()", biz_page_script()));
     }
     return {};
 }

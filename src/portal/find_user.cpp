@@ -1,6 +1,7 @@
 #include "portal/find_user.h"
 
 #include "base/text.h"
+#include "base/utf8.h"
 #include "http/client.h"
 #include "json/document.h"
 #include "json/write.h"
@@ -73,6 +74,7 @@ Result<FoundUser> read_page_text(const PortalPage& page) {
         .url = "dom://biz-profile",
         .answer = fmt::format(R"({{"code":"000000","source":"dom","empNo":{}}})",
                               json::write(emp_no.empty() ? name : emp_no)),
+        .is_from_page_text = true,
     };
 }
 

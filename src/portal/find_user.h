@@ -14,6 +14,8 @@ struct FoundUser {
     /// With `answer`: the exchange that told, for the HTTP dump.
     std::string url;
     std::string answer;
+    /// As against an answer of the portal's.
+    bool is_from_page_text = false;
 };
 
 /// Asks who is signed in, in up to three ways: by a request of the page, by one of our own with the

@@ -27,6 +27,18 @@ bool portal_denied(std::string_view reasons) {
     return contains_any(reasons, {kSignedOut, "非成功码", "缺少姓名"});
 }
 
+Result<> switch_owner(LocalDb& db, std::string_view owner, const FoundUser& found) {
+    TRY_ASSIGN(const std::string previous, signed_in_owner_uid(db));
+    if (!previous.empty() && previous != trim(owner)) {
+        // On a page, any telephone number can pass for an employee's.
+        if (found.is_from_page_text) {
+            return fail("页面上的用户与已登录用户不一致");
+        }
+        TRY(clear_session(db)); // or a failed login to the service would leave the other's session
+    }
+    return set_active_owner(db, owner, found.user.name);
+}
+
 } // namespace
 
 BizLoginStatus probe_biz_login(const PortalAccess& portal, PortalView& view,
@@ -37,6 +49,9 @@ BizLoginStatus probe_biz_login(const PortalAccess& portal, PortalView& view,
     const PortalPage page(view, portal.config);
     const PortalCookieHeaders cookies = cookies_of(view, page, portal.config);
     const Result<FoundUser> found = find_portal_user(page, portal.config, cookies.ams);
+    if (is_outdated()) {
+        return {.error = std::string(kSignedOut)};
+    }
     if (!found) {
         if (portal_denied(found.error())) {
             (void)kv_set(*portal.db.lock(), kBizCookie, "");
@@ -47,7 +62,6 @@ BizLoginStatus probe_biz_login(const PortalAccess& portal, PortalView& view,
 
     const PortalUser& user = found->user;
     const std::string& owner = user.empNo.empty() ? user.name : user.empNo;
-    portal.dump.start_http_dump_session(user.empNo, found->url, found->answer);
     {
         const auto db = portal.db.lock();
         if (is_outdated()) {
@@ -55,13 +69,15 @@ BizLoginStatus probe_biz_login(const PortalAccess& portal, PortalView& view,
         }
         // The owner first: with the cookie alone, this agent's customers would land among the
         // previous agent's rows.
-        if (const Result<> switched = set_active_owner(*db, owner, user.name); !switched) {
+        if (const Result<> switched = switch_owner(*db, owner, *found); !switched) {
             return {.error = switched.error(), .cookie = cookies.all};
         }
         if (!cookies.all.empty()) {
             (void)kv_set(*db, kBizCookie, cookies.all);
         }
     }
+
+    portal.dump.start_http_dump_session(user.empNo, found->url, found->answer);
 
     const Result<ShopSession> session = shop_desktop_login(shop, owner, user.name, user.empNo);
     const auto db = portal.db.lock();

@@ -1,8 +1,11 @@
 #include "shell/main_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
+#include <chrono>
 
 #include "json/write.h"
 #include "shell/bridge.h"
@@ -11,6 +14,8 @@
 
 namespace ostrel {
 namespace {
+
+constexpr std::chrono::seconds kTimeToSave(2);
 
 QWebEngineProfile& serving(QWebEngineProfile& profile, AssetHandler& assets) {
     profile.installUrlSchemeHandler(to_qt(kAppScheme).toUtf8(), &assets);
@@ -46,6 +51,16 @@ MainWindow::MainWindow(const ShellContext& context, Bridge& bridge)
 void MainWindow::focus_main_window() {
     bring_forward(*this);
     QApplication::alert(this);
+}
+
+// The page saves a cell a moment after the last keystroke. It closes the window itself once it has;
+// the timer is for a page that cannot.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (event->spontaneous()) {
+        event->ignore();
+        events_.send("window:close-requested", "null");
+        QTimer::singleShot(kTimeToSave, this, [this] { close(); });
+    }
 }
 
 bool MainWindow::event(QEvent* event) {

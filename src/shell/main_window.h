@@ -26,6 +26,7 @@ public:
     void focus_main_window();
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
 
 private:

@@ -24,9 +24,9 @@ std::string to_text(const QUrl& url) {
     return url.toEncoded().toStdString();
 }
 
-class PortalPage final : public SitePage {
+class EmbeddedPage final : public SitePage {
 public:
-    explicit PortalPage(QWebEngineProfile& profile) : SitePage(profile) {
+    explicit EmbeddedPage(QWebEngineProfile& profile) : SitePage(profile) {
         profile.setHttpUserAgent(to_qt(kPortalUserAgent));
 
         QWebEngineScript script;
@@ -58,7 +58,7 @@ void settle(std::promise<ScriptAnswer>& promise, const QVariantList& origin_and_
 /// Each member must outlive those below it.
 struct PortalFrame::Browser {
     QWebEngineProfile profile; // without a name, it lives in memory
-    PortalPage page{profile};
+    EmbeddedPage page{profile};
     QWebEngineView view;
     /// Receives the signals of the others, so that none arrives while they are taken apart.
     QObject listener;

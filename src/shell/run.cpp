@@ -67,6 +67,10 @@ protected:
     bool eventFilter(QObject* target, QEvent* event) override {
         if (event->type() == QEvent::Close &&
             capability_.covers_window(target->objectName().toStdString())) {
+            if (auto* const main = dynamic_cast<MainWindow*>(target)) {
+                app_.cancel_jobs();         // signing out needs the store, which one may hold
+                main->portal().shut_down(); // or signing out would load the login page
+            }
             app_.clear_session_on_close_request();
         }
         return false;
@@ -94,13 +98,12 @@ int run_window(const ShellContext& context, const AppFolders& folders, SingleIns
     const int status = QApplication::exec();
 
     window->portal().shut_down();
-    const bool jobs_ended = app.shut_down(kShutDownGrace);
-    window.reset(); // writes out the page's local storage
-    if (!jobs_ended) {
+    if (!app.shut_down(kShutDownGrace)) {
         // A job that hangs must not keep the process alive. Nothing is lost: whatever was answered
         // is on the disk, and what was not is never half applied.
         std::_Exit(status);
     }
+    window.reset(); // writes out the page's local storage
     return status;
 }
 

@@ -4,7 +4,7 @@
 
 #include "base/clock.h"
 #include "base/crypto.h"
-#include "base/text.h"
+#include "base/utf8.h"
 #include "json/document.h"
 
 namespace ostrel {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "base/files.h"
-#include "base/scope_exit.h"
 #include "base/text.h"
 #include "base/version.h"
 #include "http/client.h"
@@ -58,10 +57,10 @@ void ActivePack::maybe_refresh_rule_pack(ThreadPool& pool, Instant now) {
 }
 
 void ActivePack::spawn_rule_pack_fetch(ThreadPool& pool) {
-    if (is_fetching_.set()) {
-        pool.detach([this] {
-            const ScopeExit ended([this] { is_fetching_.clear(); });
+    if (Flag::Hold fetching = is_fetching_.hold()) {
+        pool.detach([this, fetching = std::move(fetching)]() mutable {
             fetch_rule_pack();
+            fetching.reset();
         });
     }
 }

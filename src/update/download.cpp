@@ -1,7 +1,9 @@
 #include "update/download.h"
 
+#include <functional>
+
 #include "base/files.h"
-#include "base/scope_exit.h"
+#include "base/job.h"
 #include "base/text.h"
 #include "http/client.h"
 #include "http/url.h"
@@ -81,9 +83,8 @@ Result<> fetch_installer(const DownloadJob& job) {
     return {};
 }
 
-/// Gives the last payload, by when the next download may start.
+/// Gives the last payload, unsent.
 UpdateDownloadProgress run_update_download(const DownloadJob& job) {
-    const ScopeExit release([&] { job.state.download_running_flag.clear(); });
     job.report({.phase = "开始下载", .ok = true, .message = "正在连接…"});
     const Result<> fetched = fetch_installer(job);
     if (fetched) {
@@ -110,12 +111,12 @@ std::string installer_file_name(std::string_view url, std::string_view file_name
 Result<> start_update_download(UpdateState& state, const AppFolders& folders, EventSink& events,
                                ThreadPool& background, std::string_view url,
                                std::string_view file_name) {
-    if (!state.download_running_flag.set()) {
+    Flag::Hold running = state.download_running_flag.hold();
+    if (!running) {
         return fail("已有下载任务进行中");
     }
     url = trim(url);
     if (url.empty()) {
-        state.download_running_flag.clear();
         return fail("下载地址为空");
     }
     state.download_cancel_flag.clear();
@@ -124,8 +125,8 @@ Result<> start_update_download(UpdateState& state, const AppFolders& folders, Ev
     const DownloadJob job{
         state, events, std::string(url),
         updates_folder(folders) / path_from_text(installer_file_name(url, file_name))};
-    if (!background.detach([job] { job.report(run_update_download(job)); })) {
-        state.download_running_flag.clear();
+    if (!start_job(background, std::move(running), std::bind_front(run_update_download, job),
+                   std::bind_front(&DownloadJob::report, job))) {
         return fail(std::string(kNoThread));
     }
     return {};

@@ -28,8 +28,9 @@ protected:
         standins.faults.intercept(kList, [=](const auto& request, auto& response) {
             const int page = Json::parse(request.body)["pageNo"];
             response.body = fmt::format(
-                R"({{"returnCode": "0000","data":{{"clientList":[{{"clientMainId":"c{}"}}],)"
-                R"("pageBean":{{"nextpage":{},"totalPageSize":{}}}}}}})",
+                R"({{"returnCode": "0000","pageBean":null,)"
+                R"("data":{{"clientList":[{{"clientMainId":"c{}"}}],)"
+                R"("pageBean":{{"isHaveNext":null,"nextpage":{},"totalPageSize":{}}}}}}})",
                 page, has_next(page), total_pages);
             return true;
         });

@@ -66,6 +66,14 @@ std::map<std::string, Names> contents(LocalDb& db, std::string_view owner = "") 
     return tables;
 }
 
+std::vector<Json> clean_and_wait(Guarded<LocalDb>& db, const AppFolders& folders,
+                                 RecordedEvents& events, const Flag& cancel, CleanOptions options) {
+    options.confirmText = kConfirmText;
+    ThreadPool background(1);
+    must(start_data_clean({db, folders, events, cancel, {}, {}, std::move(options)}, background));
+    return events.take_until_finished("data-clean-progress");
+}
+
 class DataClean : public testing::Test {
 protected:
     DataClean() {
@@ -79,9 +87,7 @@ protected:
 
     /// Gives the last payload.
     Json clean(CleanOptions options) {
-        cancel.clear();
-        run_data_clean({db, folders, events, cancel, {}, std::move(options)});
-        payloads = events.take("data-clean-progress");
+        payloads = clean_and_wait(db, folders, events, cancel, std::move(options));
         return payloads.back();
     }
 
@@ -208,7 +214,7 @@ TEST_F(DataClean, ACancelLeavesEveryTableAsItWasUntilItIsNoLongerOffered) {
     before = contents(unguarded);
     const std::tuple<const char*, const char*, const char*, std::size_t> cases[] = {
         {"/stage", "backup", "已取消，未清理任何数据", 0},
-        {"/stage", "clean", "已取消，已恢复清理前的数据", 6},
+        {"/stage", "clean", "已取消，未清理任何数据", 0},
         {"/steps/1/state", "done", "已取消，已恢复清理前的数据", 6},
         {"/steps/3/state", "done", "已取消，已恢复清理前的数据", 6},
     };
@@ -297,7 +303,7 @@ TEST(DataCleanKill, LeavesAllRowsOrNoneAndTheSafetyCopy) {
         const bool killed = kill_at_write(write, [&] {
             Guarded<LocalDb> db(must(open_store(folders)));
             RecordedEvents events;
-            run_data_clean({db, folders, events, {}, {}, {.all = true}});
+            clean_and_wait(db, folders, events, {}, {.all = true});
         });
         const auto rows_at_next_start = [&] {
             LocalDb db = must(open_store(folders));

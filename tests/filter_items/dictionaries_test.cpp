@@ -1,6 +1,6 @@
 #include "filter_items/dictionaries.h"
 
-#include "base/text.h"
+#include "base/utf8.h"
 #include "filter_items/filter_groups.h"
 #include "json/write.h"
 #include "support/store.h"

@@ -51,6 +51,26 @@ TEST_F(Probe, AServiceThatFailsDoesNotUndoTheSignIn) {
     EXPECT_EQ(owner(), standin::kAgentNumber);
 }
 
+TEST_F(Probe, OnlyThePortalChangesTheAgentAndTheOtherOnesSessionGoes) {
+    sign_in();
+    scan();
+    view.engine = [&](const std::string& expression, std::promise<ScriptAnswer> promise) {
+        if (contains(expression, "no-logout")) { // the script that reads the page's text
+            promise.set_value({state<AppConfig>().loginOrigin,
+                               Json(R"({"ok":true,"name":"客服","empNo":"40012345"})").dump()});
+        }
+    };
+    standins.faults.intercept(kUserInfo, answer_with(502));
+    EXPECT_EQ(result_of("probe_biz_login")["error"], "页面上的用户与已登录用户不一致");
+    EXPECT_EQ(owner(), "A");
+
+    standins.faults.clear();
+    standins.faults.intercept("desktop/login", answer_with(503));
+    result_of("probe_biz_login");
+    EXPECT_EQ(owner(), standin::kAgentNumber);
+    EXPECT_FALSE(must(load_shop_session(*store())));
+}
+
 TEST_F(Probe, ForgetsTheCookieOnlyWhenThePortalSaysThatNobodyIsSignedIn) {
     must(kv_set(*store(), kBizCookie, "kept=1"));
     const auto error = [&] { return result_of("probe_biz_login")["error"].get<std::string>(); };
@@ -76,8 +96,13 @@ TEST_F(Probe, ForgetsTheCookieOnlyWhenThePortalSaysThatNobodyIsSignedIn) {
 TEST_F(Probe, AnAnswerThatComesAfterASignOutDoesNotUndoIt) {
     for (const std::string& route : {kUserInfo, std::string("desktop/login")}) {
         scan();
-        const Reply status =
-            interrupt({"probe_biz_login", "{}"}, route, 0, [&] { must(call(app, "shop_logout")); });
+        const Reply status = interrupt({"probe_biz_login", "{}"}, route, 0, [&] {
+            if (route == kUserInfo) {
+                app.clear_session_on_close_request();
+            } else {
+                must(call(app, "shop_logout"));
+            }
+        });
         EXPECT_EQ(Json::parse(must(status))["loggedIn"], false) << route;
         EXPECT_EQ(owner(), "") << route;
         EXPECT_EQ(result_of("get_biz_cookie"), "") << route;

@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include "base/app_folders.h"
 #include "base/clock.h"
 #include "base/files.h"
 
@@ -96,10 +97,6 @@ Result<LocalDb> open_checked(const Path& path, const DatabaseKey& key) {
     checkpoint_on_close(db, true);
     TRY(configure(db));
     return db;
-}
-
-Path backup_folder(const Path& database) {
-    return database.parent_path() / "backup";
 }
 
 Result<Path> back_up(LocalDb& db, const DatabaseKey& key, std::string_view occasion) {

@@ -19,8 +19,6 @@ Result<> configure(LocalDb& db);
 /// Reads every page before anything is written, so a wrong key or damage leaves the file as it is.
 Result<LocalDb> open_checked(const Path& path, const DatabaseKey& key);
 
-Path backup_folder(const Path& database);
-
 /// Writes an encrypted, checked copy into `backup_folder`.
 Result<Path> back_up(LocalDb& db, const DatabaseKey& key, std::string_view occasion);
 

@@ -21,7 +21,7 @@ constexpr std::string_view kRewrite = R"(
 } // namespace
 
 Result<> normalize_cust_dict_labels(LocalDb& db, std::optional<std::string_view> dict_type) {
-    for (const CustKind& kind : {kCustomer, kPolicy, kPlan, kBeneficiary}) {
+    for (const CustKind& kind : all_cust_kinds()) {
         for (const CustField& field : kind.fields) {
             if (!field.dict_type.empty() && (!dict_type || dict_type == field.dict_type)) {
                 const auto sql = fmt::format(kRewrite, fmt::arg("table", kind.table),

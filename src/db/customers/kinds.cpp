@@ -156,8 +156,12 @@ std::size_t CustKind::index_of(std::string_view key) const {
                                     fields.begin());
 }
 
+std::array<CustKind, 4> all_cust_kinds() {
+    return {kCustomer, kPolicy, kPlan, kBeneficiary};
+}
+
 Result<CustKind> parse_cust_kind(std::string_view name) {
-    for (const CustKind& kind : {kCustomer, kPolicy, kPlan, kBeneficiary}) {
+    for (const CustKind& kind : all_cust_kinds()) {
         if (kind.name == name) {
             return kind;
         }

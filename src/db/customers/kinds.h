@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,6 +45,9 @@ extern const CustKind kCustomer;
 extern const CustKind kPolicy;
 extern const CustKind kPlan;
 extern const CustKind kBeneficiary;
+
+/// Parents before their children.
+std::array<CustKind, 4> all_cust_kinds();
 
 Result<CustKind> parse_cust_kind(std::string_view name);
 

@@ -28,8 +28,8 @@ bool Transaction::is_open() const {
 }
 
 Result<> Transaction::commit() {
-    const auto db = std::move(db_);
-    TRY(db->execute("COMMIT"));
+    TRY(db_->execute("COMMIT"));
+    db_.reset();
     return {};
 }
 

@@ -15,7 +15,7 @@ public:
     /// Some failures of a statement, a full disk among them, roll the whole transaction back.
     bool is_open() const;
 
-    /// Returns once the changes are on the disk. The transaction is over either way.
+    /// Returns once the changes are on the disk. After a failure it is still to be rolled back.
     Result<> commit();
 
     /// Undoes the changes now, for a caller who must know that it worked.

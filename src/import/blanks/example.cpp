@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "base/utf8.h"
 #include "import/blanks/base_workbook.h"
 #include "import/blanks/samples.h"
 #include "import/styles.h"

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "base/files.h"
-#include "base/text.h"
+#include "base/utf8.h"
 #include "import/blanks/splice.h"
 #include "sheet/reader.h"
 #include "sheet/writer.h"

@@ -10,11 +10,11 @@ namespace {
 
 Result<ImportProgress> import_start(AppState& state, EventSink& events, ThreadPool& background,
                                     const std::string& path) {
-    // It would delete rows that the import reports as saved.
-    if (state.clean_running_flag.is_set()) {
-        return fail("已有清理任务正在进行");
-    }
-    const ImportJob job{state.db, events, state.import_cancel_flag, state.import_running_flag,
+    const ImportJob job{state.db,
+                        events,
+                        state.import_cancel_flag,
+                        state.import_running_flag,
+                        state.clean_running_flag,
                         state.last_import_result};
     return start_import(job, background, path_from_text(path));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "base/utf8.h"
 #include "sheet/read/formats.h"
 #include "sheet/read/little_endian.h"
 

@@ -1,7 +1,7 @@
 #include "shell/context/file_operations.h"
 
 #include "base/files.h"
-#include "base/text.h"
+#include "base/utf8.h"
 #include "shell/context/file_scope.h"
 
 namespace ostrel {

@@ -18,8 +18,8 @@ constexpr std::size_t kBatchLimit = 5000;
 void TodoWorker::submit(ThreadPool& pool, TodoCandidate candidate) {
     const auto queue = queue_.lock();
     queue->waiting.push_back(std::move(candidate));
-    if (!std::exchange(queue->is_served, true)) {
-        pool.detach([this] { todo_worker_loop(); });
+    if (!queue->is_served) {
+        queue->is_served = pool.detach([this] { todo_worker_loop(); });
     }
 }
 
