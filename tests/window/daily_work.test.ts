@@ -39,6 +39,14 @@ test('the example is imported, followed from a to-do, edited and found again', a
   await ui.type('英文名', 'Amy');
   await ui.clickIn('[aria-label=保单信息]', '新增行');
   await ui.click('保存');
+  await ui.find('关闭', '.modal__foot');
+
+  // A date counts once its box is left, and 关闭 then leaves it for 保存 rather than drop it.
+  await ui.click('起保日');
+  await ui.page.$eval(':focus', (box) => (box as HTMLInputElement).select());
+  await ui.page.keyboard.type('20200102');
+  await ui.clickIn('.modal__foot', '关闭');
+  await ui.click('保存');
   await ui.clickIn('.modal__foot', '关闭');
 
   // The window is closed before this edit's delay is over.
@@ -120,4 +128,18 @@ test('a to-do is added on the board, and leaves it when it is done', async ({ op
   expect(await ui.program.invoke('db_list_todos')).toMatchObject([
     { contactName: '李四', statusCode: 'done', feedback: '已联系', pinned: true },
   ]);
+});
+
+test('a cell that is being typed in is saved when the desktop closes the window', async ({
+  desktop,
+  open,
+  start,
+}) => {
+  const ui = await open();
+  await visit(ui, '待办事项');
+  await ui.click('新增行');
+  await ui.type('主要联系人', '李四');
+  desktop.xdotool('key', 'alt+F4');
+  expect(await ui.program.run.ended).toBe(0);
+  expect(await (await start()).invoke('db_list_todos')).toMatchObject([{ contactName: '李四' }]);
 });

@@ -21,8 +21,9 @@ test('from the login page to a workbook, by mouse', async ({ desktop, home, open
     desktop.run('/usr/bin/python3', 'tests/support/read_workbook.py', workbook),
   ) as { name: string; rows: string[] }[];
   expect(sheets).toHaveLength(7);
-  const persons = sheets.find(({ name }) => name === '人员信息')?.rows.join() ?? '';
-  expect(collected.filter(({ clientMainId }) => persons.includes(clientMainId))).toEqual(chosen);
+  const summary = sheets.find(({ name }) => name === '导出汇总')?.rows ?? [];
+  const exported = summary.flatMap((row) => /^\d+\|(.+)\|成功\|/.exec(row)?.[1] ?? []);
+  expect(exported.sort()).toEqual(chosen.map(({ clientName }) => clientName).sort());
 
   // A customer who leaves the cart is on the list again, and the next sign-in finds both.
   await ui.click('完成', '移除', '关闭');

@@ -1,4 +1,6 @@
-import { useEffect, useEffectEvent, useReducer, useState } from 'react';
+import { useEffect, useEffectEvent, useState } from 'react';
+
+import { useRound } from '../lib/useRound';
 
 interface Outcome<Answer> {
   round: number;
@@ -11,7 +13,7 @@ interface Outcome<Answer> {
  * failure leaves the previous answer in place.
  */
 export function useAnswer<Answer>(ask: () => Promise<Answer>, onFailure?: (text: string) => void) {
-  const [round, reload] = useReducer((count: number) => count + 1, 1);
+  const [round, reload] = useRound();
   const [outcome, setOutcome] = useState<Outcome<Answer>>({ round: 0 });
   const report = useEffectEvent((failure: string) => onFailure?.(failure));
 

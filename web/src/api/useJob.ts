@@ -6,7 +6,9 @@ import { useCoreEvent } from './useCoreEvent';
 interface JobHandlers<Progress> {
   /** Hears every payload, though the screen may skip some. */
   onProgress: (progress: Progress) => void;
-  onListenFailure: (text: string) => void;
+  onListenFailure?: (text: string) => void;
+  /** For a job that only its events can end: without them `run` fails, with this before the reason. */
+  refusalWhenDeaf?: string;
 }
 
 /**
@@ -15,7 +17,7 @@ interface JobHandlers<Progress> {
  */
 export function useJob<Progress>(event: CoreEvent<Progress>, handlers: JobHandlers<Progress>) {
   const [progress, setProgress] = useState<Progress>();
-  const isListening = useCoreEvent(
+  const whyDeaf = useCoreEvent(
     event,
     (payload) => {
       setProgress(payload);
@@ -29,11 +31,16 @@ export function useJob<Progress>(event: CoreEvent<Progress>, handlers: JobHandle
    * the progress from the command's answer and the last payload since this start.
    */
   async function run<Answer>(
-    command: (listening: boolean) => Promise<Answer>,
+    command: () => Promise<Answer>,
     conclude?: (answer: Answer, last: Progress | undefined) => Progress,
   ): Promise<Answer> {
     setProgress(undefined);
-    const answer = await command(await isListening());
+    const reason = await whyDeaf();
+    if (reason !== undefined && handlers.refusalWhenDeaf) {
+      // eslint-disable-next-line @typescript-eslint/only-throw-error -- a text, as the core's are
+      throw handlers.refusalWhenDeaf + reason;
+    }
+    const answer = await command();
     if (conclude) setProgress((last) => conclude(answer, last));
     return answer;
   }

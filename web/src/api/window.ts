@@ -10,6 +10,8 @@ export const close_window = control('close');
 export const is_window_maximized = () => invoke<boolean>('window:is_maximized').catch(() => false);
 
 export const on_window_resized = core_event('window:resized');
+/** By the desktop's means. The shell waits a moment for the page to close the window itself. */
+export const on_close_requested = core_event('window:close-requested');
 export const on_drag_enter = core_event('window:drag-enter');
 export const on_drag_over = core_event('window:drag-over');
 export const on_drag_leave = core_event('window:drag-leave');

@@ -1,11 +1,11 @@
-import { type ComponentType, useEffect, useReducer } from 'react';
+import { type ComponentType, useEffect } from 'react';
 
 import { type AppInfo, get_app_info } from '../api/application';
 import { in_shell } from '../api/bridge';
 import type { DataCleanProgress } from '../api/dataManage';
 import { useAnswer } from '../api/useAnswer';
 import { useCoreEvent } from '../api/useCoreEvent';
-import { is_window_maximized, on_window_resized } from '../api/window';
+import { is_window_maximized, on_close_requested, on_window_resized } from '../api/window';
 import { CartDialog } from '../features/cart/CartDialog';
 import { ClientsPage } from '../features/clients/ClientsPage';
 import { CollectPage } from '../features/collect/CollectPage';
@@ -21,6 +21,7 @@ import { TodoTablePage } from '../features/todo-table/TodoTablePage';
 import { ForceUpdateOverlay } from '../features/update/ForceUpdateOverlay';
 import { UpdateDownloadDialog } from '../features/update/UpdateDownloadDialog';
 import { classes } from '../lib/classes';
+import { useRound } from '../lib/useRound';
 import { useApp, useAppState } from '../state/AppProvider';
 import type { Module } from '../state/AppState';
 import './AppShell.css';
@@ -40,7 +41,8 @@ export function AppShell() {
   const info = useAnswer(get_app_info).answer ?? FALLBACK_INFO;
   const { answer: maximized = false, reload: readMaximized } = useAnswer(is_window_maximized);
   useCoreEvent(on_window_resized, readMaximized);
-  const [remounts, remount] = useReducer((count: number) => count + 1, 0);
+  const [remounts, remount] = useRound();
+  useCoreEvent(on_close_requested, () => void app.closeWindow());
   useStartUp();
 
   function onCleaned({ ok, clearLogs, touched }: DataCleanProgress) {
@@ -91,7 +93,9 @@ function useStartUp() {
     if (!in_shell()) return undefined;
     let shown = true;
     void app.runUpdateCheck({ manual: false }).then(() => {
-      if (shown && !app.state.authLoggedIn) app.startLogin('cache');
+      // During a slow check the agent may have gone to work on another page.
+      const { authLoggedIn, module } = app.state;
+      if (shown && !authLoggedIn && module === 'cache') app.startLogin('cache');
     });
     return () => void (shown = false);
   }, [app]);

@@ -8,10 +8,18 @@ export function ToastStack() {
   // The layers of an update would hide the toast that tells of its failure.
   const forced = useAppState('forceUpdateRequired');
   const downloading = useAppState('updateDownloadOpen');
+  const besidePortal = useAppState('loginReturn') !== null;
+  const blocked = useAppState('bizEmbedBlocked');
   if (toasts.length === 0) return null;
 
   return (
-    <div className={classes('toast-stack', (forced || downloading) && 'is-raised')}>
+    <div
+      className={classes(
+        'toast-stack',
+        (forced || downloading) && 'is-raised',
+        besidePortal && !blocked && 'is-aside',
+      )}
+    >
       {toasts.map(({ id, message, kind, leaving }) => (
         <div
           key={id}

@@ -1,3 +1,6 @@
+/** Without this bound, a date input takes years of six digits. */
+export const LAST_DATE = '9999-12-31';
+
 const two_digits = (value: number) => String(value).padStart(2, '0');
 
 export function date_text(year: number, month: number, day: number): string {

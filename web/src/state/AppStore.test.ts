@@ -63,9 +63,9 @@ test('a forced update ends the sign-in, hides the portal and allows no other', a
   expect(core.argsOf('hide_biz_embed')).toHaveLength(1);
 });
 
-test('the window stays open for as long as an edit fails to be written', async () => {
+test('an edit that cannot be written keeps the window open, but not for ever', async () => {
   const core = fake_core();
-  app.beforeClose(vi.fn().mockResolvedValueOnce(false).mockResolvedValue(true));
+  app.beforeClose(() => Promise.resolve(false));
   await app.closeWindow();
   expect(core.argsOf('window:close')).toHaveLength(0);
   await app.closeWindow();

@@ -30,6 +30,7 @@ const TOAST_FADE_MS = 180;
 export class AppStore extends Store<AppState> {
   private readonly toastTimer = new Timer();
   private gateTarget: Module | null = null;
+  private hasRefusedToClose = false;
   private readonly flushes = new Set<() => Promise<boolean>>();
 
   constructor() {
@@ -118,10 +119,12 @@ export class AppStore extends Store<AppState> {
     return () => void this.flushes.delete(flush);
   }
 
-  /** An edit that cannot be written keeps the window open this once, so that its toast is seen. */
+  /** An edit that cannot be written keeps the window open the first time, so that its toast is seen. */
   async closeWindow() {
+    (document.activeElement as HTMLElement | null)?.blur(); // an editor commits when it is left
     const written = await Promise.all([...this.flushes].map((flush) => flush()));
-    if (written.every(Boolean)) await close_window();
+    if (written.every(Boolean) || this.hasRefusedToClose) await close_window();
+    this.hasRefusedToClose = true;
   }
 
   // Signing in
@@ -130,8 +133,8 @@ export class AppStore extends Store<AppState> {
     this.set({ authLoggedIn: true, authName: name || '已登录', authEmpNo: empNo || '—' });
   }
 
-  clearAuth() {
-    this.setModule('cache');
+  clearAuth({ keepPage = false } = {}) {
+    if (!keepPage) this.setModule('cache');
     this.set({
       authLoggedIn: false,
       authName: '',

@@ -1,7 +1,7 @@
 import { CalendarDays } from 'lucide-react';
 import { useRef, useState } from 'react';
 
-import { normalize_date_input } from '../lib/dates';
+import { LAST_DATE, normalize_date_input } from '../lib/dates';
 import { on_keys } from '../lib/keys';
 import './DateField.css';
 import { IconButton } from './IconButton';
@@ -13,10 +13,9 @@ interface Props {
   /** With YYYY-MM-DD, or with nothing for a cleared date. */
   onChange: (value: string) => void;
   field?: string;
-  disabled?: boolean;
 }
 
-export function DateField({ label, value, onChange, field, disabled }: Props) {
+export function DateField({ label, value, onChange, field }: Props) {
   const [typed, setTyped] = useState<string | null>(null);
   const picker = useRef<HTMLInputElement>(null);
   const date = normalize_date_input(value);
@@ -45,7 +44,6 @@ export function DateField({ label, value, onChange, field, disabled }: Props) {
         aria-label={label}
         data-field={field}
         placeholder="yyyy-MM-dd"
-        disabled={disabled}
         value={typed ?? (date || value)}
         onChange={(event) => setTyped(event.target.value)}
         onBlur={commit}
@@ -59,7 +57,6 @@ export function DateField({ label, value, onChange, field, disabled }: Props) {
         label="选择日期"
         icon={CalendarDays}
         tabIndex={-1}
-        disabled={disabled}
         onClick={openPicker}
       />
       <input
@@ -67,7 +64,7 @@ export function DateField({ label, value, onChange, field, disabled }: Props) {
         className="date-field__picker"
         type="date"
         min="1900-01-01"
-        max="9999-12-31"
+        max={LAST_DATE}
         tabIndex={-1}
         aria-hidden
         // React's onChange would miss a date that equals the one it saw last.

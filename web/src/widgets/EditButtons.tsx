@@ -18,7 +18,8 @@ export function EditButtons({ changed, saving, onSave, onRevert, onClose }: Prop
           {saving ? '保存中…' : '保存'}
         </ActionButton>
       )}
-      <ActionButton {...look} onClick={changed ? onRevert : onClose}>
+      {/* The key: a press on 关闭 commits a date that was being typed, and must not end on 取消. */}
+      <ActionButton key={String(changed)} {...look} onClick={changed ? onRevert : onClose}>
         {changed ? '取消' : '关闭'}
       </ActionButton>
     </>

@@ -24,6 +24,8 @@ export interface LayerProps {
 const FOCUSABLE =
   ':is(button, input, textarea):enabled:not([tabindex="-1"]), [tabindex="0"], iframe';
 
+export const topmost_dialog = () => [...document.querySelectorAll('[aria-modal]')].at(-1);
+
 /** Darkens the window and centres a modal dialog, which neither mouse nor Tab can leave. */
 export function Layer({
   level,
@@ -43,7 +45,7 @@ export function Layer({
   }, [opener]);
 
   useWindowEvent('keydown', (event) => {
-    const topmost = [...document.querySelectorAll('[aria-modal]')].at(-1);
+    const topmost = topmost_dialog();
     if (topmost !== dialog.current || event.defaultPrevented || is_composing(event)) return;
     if (event.key === 'Escape') onEscape?.();
     if (event.key === 'Tab') keep_focus_inside(topmost, event);

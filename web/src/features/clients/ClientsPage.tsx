@@ -126,7 +126,7 @@ function useCustomerCells(list: RowList<CustRow>, open: (id: number) => void) {
           <IconButton
             label="编辑客户资料"
             icon={Pencil}
-            onClick={() => void list.flush().then(() => open(id))}
+            onClick={() => void list.flush().then((written) => written && open(id))}
           />
         </>
       ),

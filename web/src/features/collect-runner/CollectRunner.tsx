@@ -20,11 +20,14 @@ const NOT_BEGUN: CollectProgress = {
   failed: false,
 };
 
+/** The last page says `done` before the list is stored, so only the command's answer ends a run. */
+const RUNNING = { done: false };
+
 /** Starts a collection for each request, and shows it. */
 export function CollectRunner() {
   const app = useApp();
   const open = useAppState('collectUiOpen');
-  const [errorText, setErrorText] = useState<string>();
+  const [end, setEnd] = useState<Partial<CollectProgress>>(RUNNING);
   const job = useJob(on_collect_progress, {
     onProgress: (progress) => open && announce(app, progress),
     onListenFailure: (text) => app.appendLog(`监听采集进度失败: ${text}`),
@@ -36,19 +39,20 @@ export function CollectRunner() {
     const cookie = useMock ? '' : await signed_in_cookie(app, isCurrent);
     if (cookie === undefined) return;
 
-    setErrorText(undefined);
+    setEnd(RUNNING);
     app.setOpen('collectUiOpen', true);
     app.appendLog(useMock ? '开始采集列表（Mock）…' : '开始采集列表…');
     try {
-      await job.run(
-        () => collect_start(PAGE_SIZE, useMock, cookie),
-        (_, last = NOT_BEGUN) => (isCurrent() ? { ...last, done: true } : last),
-      );
-      if (isCurrent()) app.bumpCacheRefresh();
+      await job.run(() => collect_start(PAGE_SIZE, useMock, cookie));
+      if (!isCurrent()) return;
+      setEnd({ done: true });
+      app.bumpCacheRefresh();
     } catch (error) {
       if (!isCurrent()) return;
-      setErrorText(String(error));
-      if (!is_cancellation(String(error))) app.appendLog(`采集失败: ${String(error)}`);
+      const message = String(error);
+      const cancelled = message.includes('取消');
+      setEnd({ message, cancelled, failed: !cancelled });
+      if (!cancelled) app.appendLog(`采集失败: ${message}`);
     }
   }
   useAppChange('collectRequestId', (request) => void collect(request));
@@ -58,21 +62,8 @@ export function CollectRunner() {
     app.setModule('cache');
   }
 
-  if (!open) return null;
-  const progress = job.progress ?? NOT_BEGUN;
-  return (
-    <CollectProgressDialog
-      progress={errorText === undefined ? progress : ended_by(errorText, progress)}
-      onClose={close}
-    />
-  );
-}
-
-const is_cancellation = (errorText: string) => errorText.includes('取消');
-
-function ended_by(errorText: string, last: CollectProgress): CollectProgress {
-  const cancelled = is_cancellation(errorText);
-  return { ...last, message: errorText, done: true, cancelled, failed: !cancelled };
+  const progress = { ...NOT_BEGUN, ...job.progress, ...end };
+  return open && <CollectProgressDialog progress={progress} onClose={close} />;
 }
 
 /** The portal's cookie, once the session has proved alive. Otherwise the agent is told why not. */

@@ -4,12 +4,10 @@ import type { FilterItem } from '../../api/dictionaries';
 import { date_part } from '../../lib/dates';
 import { CheckAll } from '../../widgets/CheckAll';
 import { type Paging, usePageScroller } from '../../widgets/pager/usePaging';
+import { CHECK_WIDTH, ROW_HEIGHT } from '../../widgets/tableSizes';
 import { VirtualRows } from '../../widgets/VirtualRows';
 import { gender_text, vip_text } from './cellTexts';
 import { type Customer, PRODUCT_LINES, type ProductLine } from './customer';
-
-const ROW_HEIGHT = 36;
-const CHECK_WIDTH = 40;
 
 interface Column {
   title: ReactNode;

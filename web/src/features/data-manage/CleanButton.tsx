@@ -26,23 +26,21 @@ export function CleanButton({ choice, disabled, onCleaned, onClosed }: Props) {
   const app = useApp();
   const [step, setStep] = useState<'asking' | 'cleaning' | null>(null);
   const [refusal, setRefusal] = useState<string>();
-  const [listenFailure, setListenFailure] = useState<string>();
   const job = useJob(on_data_clean_progress, {
     onProgress(progress) {
       if (!progress.finished) return;
       app.appendLog(`数据清理结束: ${progress.message}`);
       onCleaned(progress);
     },
-    onListenFailure: (text) => setListenFailure(`监听清理进度失败：${text}`),
+    refusalWhenDeaf: '监听清理进度失败：',
   });
 
   function start() {
     app.appendLog(`开始清理本地数据: ${clean_summary(choice)}`);
     setRefusal(undefined);
     setStep('cleaning');
-    // Nothing is deleted that the agent could not watch and cancel.
     job
-      .run(async (listening) => listening && data_clean_start(choice))
+      .run(() => data_clean_start(choice))
       .catch((error: unknown) => setRefusal(String(error) || '启动清理失败'));
   }
 
@@ -63,7 +61,7 @@ export function CleanButton({ choice, disabled, onCleaned, onClosed }: Props) {
       {step === 'cleaning' && (
         <DataCleanProgressDialog
           progress={job.progress}
-          startError={listenFailure ?? refusal}
+          startError={refusal}
           onClose={() => {
             setStep(null);
             onClosed();

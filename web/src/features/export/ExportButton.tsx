@@ -13,6 +13,7 @@ import { unique_id } from '../../lib/uniqueId';
 import { useBusy } from '../../lib/useBusy';
 import { useApp } from '../../state/AppProvider';
 import { ActionButton } from '../../widgets/ActionButton';
+import { ending_of } from '../../widgets/progress/ProgressDialog';
 import { ExportProgressDialog } from './ExportProgressDialog';
 
 const SIGNED_OUT = /请先登录|请先扫码|未登录|未找到用户|用户信息/;
@@ -22,8 +23,9 @@ function default_file_name(agent: string, total: number): string {
   return `客户资料_${agent}_${total}人_${today_text()}.xlsx`.replace(/[\\/:*?"<>|]/g, '_');
 }
 
-function ending_line({ message, cancelled, ok, okCount, failCount }: ExportProgress): string {
-  const state = cancelled ? '已取消' : ok ? '成功' : '失败';
+function ending_line(progress: ExportProgress): string {
+  const { message, okCount, failCount } = progress;
+  const state = { succeeded: '成功', cancelled: '已取消', failed: '失败' }[ending_of(progress)];
   return `导出结束: ${message || state} 成功=${okCount} 失败=${failCount}`;
 }
 

@@ -7,6 +7,7 @@ import { IconButton } from '../../widgets/IconButton';
 import { PagerBar } from '../../widgets/pager/PagerBar';
 import { usePageScroller } from '../../widgets/pager/usePaging';
 import { useOpener } from '../../widgets/Popover';
+import { CHECK_WIDTH, ROW_HEIGHT } from '../../widgets/tableSizes';
 import { VirtualRows } from '../../widgets/VirtualRows';
 import { ZoomBox } from '../../widgets/zoom/ZoomBox';
 import { ColumnFilterPopover } from './ColumnFilterPopover';
@@ -15,9 +16,6 @@ import './Grid.css';
 import { GridRow, type RowLook } from './GridRow';
 import type { StoredRow } from './RowList';
 import type { GridControl } from './useGrid';
-
-const ROW_HEIGHT = 36;
-const CHECK_WIDTH = 40;
 
 interface Props<Row extends StoredRow, C extends Column> {
   grid: GridControl<Row, C>;

@@ -56,7 +56,7 @@ test('neither the answer to a save nor a reload takes back what was typed meanwh
   expect(list.state.rows).toEqual(store.rows);
 });
 
-test('a failed toggle alone is taken back, and a failed edit is tried again by a flush', async () => {
+test('a failed toggle alone is taken back, and a failed edit outlasts a reload to be tried again', async () => {
   const { store, list, type, onSaveFailure } = await open_list();
   store.full = true;
   void list.toggle(1, { pinned: true });
@@ -66,6 +66,8 @@ test('a failed toggle alone is taken back, and a failed edit is tried again by a
   expect(list.find(1)).toMatchObject({ pinned: false, name: '李' });
   expect(onSaveFailure).toHaveBeenCalledTimes(2);
 
+  void list.load();
+  await pass(1000);
   store.full = false;
   void list.flush();
   expect(store.rows[0]).toMatchObject({ pinned: false, name: '李' });

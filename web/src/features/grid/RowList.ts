@@ -52,7 +52,8 @@ export class RowList<Row extends StoredRow> extends Store<State<Row>> {
     try {
       const stored = await this.source.list();
       if (touched !== this.touched) return;
-      const rows = stored.map((row) => (touched.has(row.id) && this.find(row.id)) || row);
+      const isNewer = (id: number) => touched.has(id) || this.unsaved.has(id);
+      const rows = stored.map((row) => (isNewer(row.id) && this.find(row.id)) || row);
       const added = this.state.rows.filter((row) => touched.has(row.id) && !rows.includes(row));
       this.set({ rows: [...added, ...rows], checked: NONE });
     } catch (error) {
@@ -75,19 +76,21 @@ export class RowList<Row extends StoredRow> extends Store<State<Row>> {
     timer.start(this.source.saveDelay, () => void this.saveEdits(id));
   }
 
-  /** Shows the change and saves it at once. A failure takes it back. */
+  /** Shows the change and saves it at once. A failure takes it back, and gives false. */
   async toggle(id: number, change: Partial<Row>, onFailure = this.source.onSaveFailure) {
     const before = this.find(id);
-    if (!before) return;
+    if (!before) return true;
     const after = { ...before, ...change };
     this.put(after);
     if (after.locked) this.check([id], false);
     try {
       await this.save(after);
+      return true;
     } catch (error) {
       const undo = Object.keys(change).map((key) => [key, before[key as keyof Row]] as const);
       this.put({ ...(this.find(id) ?? before), ...Object.fromEntries(undo) });
       onFailure(error);
+      return false;
     }
   }
 
@@ -120,10 +123,10 @@ export class RowList<Row extends StoredRow> extends Store<State<Row>> {
     this.set({ rows: this.state.rows.map((old) => (old.id === row.id ? row : old)) });
   }
 
-  /** Writes all edits now, and says whether that worked. Those that fail are not tried again. */
+  /** Writes all edits now, and says whether that worked. */
   async flush(): Promise<boolean> {
     const ids = [...this.unsaved.keys()];
-    const saved = await Promise.all(ids.map((id) => this.saveEdits(id, { lastTry: true })));
+    const saved = await Promise.all(ids.map((id) => this.saveEdits(id)));
     return saved.every(Boolean);
   }
 
@@ -135,13 +138,13 @@ export class RowList<Row extends StoredRow> extends Store<State<Row>> {
     this.check(ids, false);
   }
 
-  /** With `lastTry` unset, a row that fails is left for the next flush. */
-  async saveEdits(id: number, { lastTry = false } = {}): Promise<boolean> {
+  /** A row that fails is left for the next flush. */
+  async saveEdits(id: number): Promise<boolean> {
     this.unsaved.get(id)?.cancel();
     this.unsaved.delete(id);
     const row = this.find(id);
     if (!row || (await this.trySave(row))) return true;
-    if (!lastTry && !this.unsaved.has(id)) this.unsaved.set(id, new Timer());
+    if (!this.unsaved.has(id)) this.unsaved.set(id, new Timer());
     return false;
   }
 }

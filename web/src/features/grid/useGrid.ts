@@ -68,6 +68,10 @@ export function useGrid<Row extends StoredRow, C extends Column>(
   }, [rows, filters, textOf, typingIn]);
   const paging = usePaging(passing, useState(20), [filters]);
 
+  // A new row comes after the pinned ones, which may fill the first page.
+  const newAt = newRow === null ? -1 : passing.findIndex(({ id }) => id === newRow);
+  if (newAt >= 0 && paging.pageOf(newAt) !== paging.page) paging.setPage(paging.pageOf(newAt));
+
   const clearFilters = () => setFilters(new Map());
 
   /** Without texts, the column's filter is removed. */

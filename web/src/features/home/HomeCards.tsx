@@ -25,7 +25,7 @@ export function HomeCards({ demoSignIn }: Props) {
   );
 
   return (
-    <aside className="home-cards">
+    <aside className="home-cards ost-thin-scrollbar">
       <Card title="账号信息" tag={tag}>
         <dl className="home-card__facts">
           <dt>姓名</dt>

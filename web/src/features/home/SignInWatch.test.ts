@@ -1,7 +1,10 @@
+import { render } from '@testing-library/react';
+import { createElement } from 'react';
 import { expect, onTestFinished, test, vi } from 'vitest';
 
 import { AppStore } from '../../state/AppStore';
 import { fake_core, pass } from '../../testing/fakeCore';
+import { ModalDialog } from '../../widgets/ModalDialog';
 import { SignInWatch } from './SignInWatch';
 
 /** The home page at the start of a sign-in. `probes` holds the second at which each one began. */
@@ -13,11 +16,13 @@ function begin_sign_in() {
     hintAt: 0,
     loggedIn: false,
     count: 0,
+    cookie: '',
   };
   const probes: number[] = [];
   const core = fake_core({
     get_biz_embed_url: () => portal.href,
     poll_biz_page_signals: () => portal,
+    get_biz_cookie: () => portal.cookie,
     db_cache_count: () => portal.count,
     probe_biz_login() {
       probes.push(Date.now() / 1000);
@@ -69,6 +74,20 @@ test('an agent with customers is greeted and led on; a lost session signs out', 
   await pass(1000);
   expect(app.state.authLoggedIn).toBe(false);
   expect(core.argsOf('shop_logout')).toHaveLength(1);
+});
+
+test('a lost connection signs nobody out, and a lost session leaves a dialog its edits', async () => {
+  const { portal, app } = begin_sign_in();
+  app.setModule('home');
+  app.setAuthLoggedIn('苏晚晴', '9');
+  portal.cookie = 'kept=1';
+  await pass(3000);
+  expect(app.state.authLoggedIn).toBe(true);
+
+  render(createElement(ModalDialog, { title: '编辑', onClose: vi.fn(), children: null }));
+  portal.cookie = '';
+  await pass(240_000);
+  expect(app.state).toMatchObject({ authLoggedIn: false, module: 'home' });
 });
 
 test('signing out on the board begins a sign-in that the next probe does not end', async () => {

@@ -2,6 +2,7 @@ import { db_cache_count } from '../../api/collect';
 import {
   type BizLoginStatus,
   type BizPageSignals,
+  get_biz_cookie,
   get_biz_embed_url,
   navigate_biz_embed,
   on_biz_url_changed,
@@ -13,6 +14,7 @@ import { ignore } from '../../lib/ignore';
 import { Store } from '../../lib/store';
 import { Timer } from '../../lib/timer';
 import type { AppStore } from '../../state/AppStore';
+import { topmost_dialog } from '../../widgets/Layer';
 import { EmbedPlacement } from './EmbedPlacement';
 import { is_login_address, PROBE_MS, ProbeSchedule } from './ProbeSchedule';
 
@@ -181,13 +183,21 @@ export class SignInWatch extends Store<State> {
       if (status.loggedIn) {
         this.recordAgent(status);
       } else if (this.signedIn) {
-        this.app.appendLog('业务登录已失效，请重新扫码');
-        this.closeGreeting();
-        this.app.clearAuth();
+        // The core keeps the cookie when the portal has not said no, but only could not be asked.
+        if (await get_biz_cookie()) this.app.appendLog(`登录检测失败：${status.error}`);
+        else this.loseAgent();
       }
     } catch (error) {
       this.app.appendLog(`登录检测失败：${String(error)}`);
     }
+  }
+
+  private loseAgent() {
+    // Another page, or a dialog over the board, may hold edits that a change of page would drop.
+    const isAtWork = !this.placeholder || (!this.state.greeting && topmost_dialog() !== undefined);
+    this.app.appendLog('业务登录已失效，请重新扫码');
+    this.closeGreeting();
+    this.app.clearAuth({ keepPage: isAtWork });
   }
 
   private recordAgent({ name, empNo, shopSynced, error }: BizLoginStatus) {

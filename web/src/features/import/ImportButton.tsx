@@ -8,6 +8,8 @@ import { ToolButton } from '../../widgets/ToolButton';
 import { ImportDialog } from './ImportDialog';
 import { ImportProgressDialog } from './ImportProgressDialog';
 
+const LISTEN_FAILED = '监听导入进度失败: ';
+
 interface Props {
   disabled: boolean;
   onFinished: () => void;
@@ -25,7 +27,8 @@ export function ImportButton({ disabled, onFinished }: Props) {
       );
       onFinished();
     },
-    onListenFailure: (text) => app.appendLog(`监听导入进度失败: ${text}`),
+    onListenFailure: (text) => app.appendLog(LISTEN_FAILED + text),
+    refusalWhenDeaf: LISTEN_FAILED,
   });
 
   async function start(path: string) {

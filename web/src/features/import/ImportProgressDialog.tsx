@@ -112,9 +112,11 @@ function Result({ progress, onClose }: Props) {
 
   return (
     <>
-      <p role="status">
-        <b>{summary_of(progress)}</b>
-      </p>
+      {ending_of(progress) !== 'failed' && (
+        <p role="status">
+          <b>{summary_of(progress)}</b>
+        </p>
+      )}
       {!['', '导入完成', '导入已取消'].includes(message) && (
         <p className="ost-note ost-note--danger">{message}</p>
       )}

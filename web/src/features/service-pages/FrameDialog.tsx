@@ -1,6 +1,7 @@
-import { useCallback, useReducer, useRef, useState } from 'react';
+import { useCallback, useRef, useState } from 'react';
 
 import { useAnswer } from '../../api/useAnswer';
+import { useRound } from '../../lib/useRound';
 import { useWindowEvent } from '../../lib/useWindowEvent';
 import type { Level } from '../../widgets/Layer';
 import { ModalDialog } from '../../widgets/ModalDialog';
@@ -25,7 +26,7 @@ interface Props {
 /** Shows a page of the maker's service. */
 export function FrameDialog(props: Props) {
   const { title, level, onClose } = props;
-  const [attempt, retry] = useReducer((count: number) => count + 1, 0);
+  const [attempt, retry] = useRound();
   return (
     <ModalDialog size="wide" variant="cart" {...{ title, level, onClose }}>
       <Frame key={attempt} {...props} onRetry={retry} />

@@ -3,6 +3,7 @@ import { type KeyboardEvent, type SyntheticEvent, useState } from 'react';
 import type { Dictionaries } from '../../api/dictionaries';
 import type { TodoItem } from '../../api/todos';
 import { classes } from '../../lib/classes';
+import { LAST_DATE } from '../../lib/dates';
 import { on_keys } from '../../lib/keys';
 import { DropdownSelect } from '../../widgets/dropdown/DropdownSelect';
 import type { RowList } from '../grid/RowList';
@@ -116,5 +117,9 @@ function TextEditor({ column: { label, editor }, value, onCommit, onEnd }: Edito
     onBlur: commit,
     onKeyDown,
   };
-  return editor === 'lines' ? <textarea {...props} rows={2} /> : <input {...props} type={editor} />;
+  return editor === 'lines' ? (
+    <textarea {...props} rows={2} />
+  ) : (
+    <input {...props} type={editor} max={LAST_DATE} />
+  );
 }

@@ -16,7 +16,7 @@ async function open_page(...todos: Partial<TodoItem>[]) {
     shop_fetch_dicts: () => ({ todo_status: [{ code: 'done', label: '已完成' }] }),
     db_upsert_todo({ item }: { item: TodoItem }) {
       saved.push(item);
-      return item;
+      return { ...item, id: item.id || 999 };
     },
   });
   const page = render(<TodoTablePage />, { wrapper: AppProvider });
@@ -54,6 +54,12 @@ test('marking the page done skips what is locked or done, and fills in the day',
       { id: 1, statusCode: 'done', completedAt: today_text() },
       { id: 4, statusCode: 'done', completedAt: '2020-01-02' },
     ]);
+});
+
+test('a new row is ready for typing, even behind a page of pinned ones', async () => {
+  await open_page(...Array.from({ length: 20 }, () => ({ pinned: true })));
+  await userEvent.click(screen.getByText('新增行'));
+  expect(await screen.findByLabelText('主要联系人')).toBe(document.activeElement);
 });
 
 test('the dialog asks before it drops changes, and stays open after a save', async () => {

@@ -55,7 +55,7 @@ export function TodoTablePage() {
     const open = grid.rows.filter((todo) => grid.checked.has(todo.id) && !is_done(todo));
     for (const { id } of open) {
       const todo = list.find(id); // as it stands now, for the agent may be typing on
-      if (todo && !(await list.trySave({ ...todo, ...status_change(todo, 'done') }))) return;
+      if (todo && !(await list.toggle(id, status_change(todo, 'done')))) return;
     }
     if (open.length === 0) {
       app.pushToast('所选待办均已完成');

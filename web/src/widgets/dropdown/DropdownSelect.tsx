@@ -15,7 +15,6 @@ interface Props {
   options: readonly SelectOption[];
   onChange: (value: string) => void;
   size?: 'md' | 'sm';
-  disabled?: boolean;
   defaultOpen?: boolean;
   /** Each time the list closes, with or without a choice. */
   onClose?: () => void;
@@ -40,7 +39,6 @@ export function DropdownSelect(props: Props) {
         ref={setTrigger}
         type="button"
         className={classes(`select select--${size}`, props.className)}
-        disabled={props.disabled}
         aria-label={label}
         aria-haspopup="listbox"
         aria-expanded={open}

@@ -64,7 +64,7 @@ export function OptionList({ id, trigger, label, size, options, value, onChoose,
     <ul
       ref={list}
       id={id}
-      className={`select-list select-list--${size}`}
+      className={`select-list select-list--${size} ost-thin-scrollbar`}
       style={place}
       role="listbox"
       aria-label={label}

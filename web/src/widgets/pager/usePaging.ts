@@ -20,6 +20,7 @@ export interface Paging<Row> {
   size: number;
   /** A new object each time that the paging starts over. */
   round: object;
+  pageOf: (index: number) => number;
   setPage: (page: number) => void;
   setSize: (size: number) => void;
 }
@@ -30,16 +31,19 @@ export function usePaging<Row>(
   [size, setSize]: PageSize,
   resetOn: readonly unknown[],
 ): Paging<Row> {
-  const causes = [size, ...resetOn];
-  const [{ wanted, round }, setState] = useState({ wanted: 1, round: causes });
-  if (causes.some((cause, index) => cause !== round[index])) setState({ wanted: 1, round: causes });
+  const first = { wanted: 1, round: [size, ...resetOn] };
+  const [state, setState] = useState(first);
+  const isCurrent = first.round.every((cause, index) => cause === state.round[index]);
+  if (!isCurrent) setState(first);
+  const { wanted, round } = isCurrent ? state : first;
 
   const perPage = page_size_of(size, all.length);
   const pages = Math.max(1, Math.ceil(all.length / perPage));
   const page = Math.min(wanted, pages);
   const rows = useMemo(() => all.slice((page - 1) * perPage, page * perPage), [all, page, perPage]);
   const setPage = (to: number) => setState({ wanted: clamp(to, 1, pages), round });
-  return { rows, page, pages, size, round, setPage, setSize };
+  const pageOf = (index: number) => Math.floor(index / perPage) + 1;
+  return { rows, page, pages, size, round, pageOf, setPage, setSize };
 }
 
 /** Holds the box in which the rows scroll, and shows each new page from its top. */

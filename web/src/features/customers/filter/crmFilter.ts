@@ -6,6 +6,7 @@ import {
   find_option,
   type SelectField,
 } from './form';
+import { month_day_key } from './matching';
 
 /** The portal's name for each select that it can evaluate, in the order in which they are sent. */
 const crm_param_keys = {
@@ -52,10 +53,10 @@ const crm_fallback_codes: Record<CrmField | 'prodInfo', Partial<Record<string, s
   polStatus: numbered('030103', 'C D E I L M N P R S T V X W F Z Y 0 1 H B K A G O J U'),
 };
 
-/** M-D of a text that begins with a date. */
-export function month_day_text(date: string): string {
-  const match = /^\d{4}-(\d{1,2})-(\d{1,2})/.exec(date.trim());
-  return match ? `${Number(match[1])}-${Number(match[2])}` : '';
+/** M-D, without leading zeros. */
+function month_day_text(date: string): string {
+  const key = month_day_key(date);
+  return key === undefined ? '' : `${Math.floor(key / 100)}-${key % 100}`;
 }
 
 interface CrmFilter {

@@ -1,4 +1,5 @@
 import type { FilterItem, FilterItemSet } from '../../../api/dictionaries';
+import type { ProductLine } from '../customer';
 
 const ALL: FilterItem = { label: '全部', value: '' };
 
@@ -16,12 +17,13 @@ const PREMIUM_BANDS = with_all(
   ['100000以上', '100000+'],
 );
 const GENDERS = with_all(['男', 'M'], ['女', 'F']);
-const PRODUCT_LINES = with_all(
+
+export const PRODUCTS: [label: string, line: ProductLine][] = [
   ['寿险产品', 'life'],
   ['产险产品', 'property'],
   ['养老险产品', 'pension'],
   ['健康险产品', 'health'],
-);
+];
 
 export type Select = [label: string, dictionary: string, fallback?: FilterItem[]];
 
@@ -46,7 +48,7 @@ export const MORE_SELECTS = {
   edu: ['学历', 'cache_filter_edu'],
   source: ['来源', 'cache_filter_source'],
   score: ['客户经营分', 'cache_filter_score'],
-  prodInfo: ['产品信息', 'cache_filter_prod_info', PRODUCT_LINES],
+  prodInfo: ['产品信息', 'cache_filter_prod_info', with_all(...PRODUCTS)],
   uwTime: ['承保时间', 'cache_filter_uw_time'],
   polStatus: ['保单状态', 'cache_filter_pol_status'],
 } satisfies Record<string, Select>;

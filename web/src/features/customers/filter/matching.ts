@@ -1,7 +1,13 @@
 import type { FilterItem } from '../../../api/dictionaries';
 import { gender_text, is_yes_flag } from '../cellTexts';
-import { type Customer, parse_age, type ProductLine } from '../customer';
-import { chosen_value, type CustomerFilter, type FilterOptions, find_option } from './form';
+import { type Customer, parse_age } from '../customer';
+import {
+  chosen_value,
+  type CustomerFilter,
+  type FilterOptions,
+  find_option,
+  PRODUCTS,
+} from './form';
 
 // Each `match_` function reads its part of the filter once, and gives the test for a row's text.
 type Test<Subject = string> = (subject: Subject) => boolean;
@@ -40,16 +46,9 @@ export function match_premium_band(filterValue: string): Test {
   };
 }
 
-const LINES_BY_LABEL = new Map<string, ProductLine>([
-  ['寿险产品', 'life'],
-  ['产险产品', 'property'],
-  ['养老险产品', 'pension'],
-  ['健康险产品', 'health'],
-]);
-
 export function match_product_line(filterValue: string, options: FilterItem[]): Test<Customer> {
   const value = chosen_value(filterValue);
-  const line = LINES_BY_LABEL.get(find_option(options, value)?.label ?? value);
+  const line = new Map(PRODUCTS).get(find_option(options, value)?.label ?? value);
   return value && line ? (customer) => is_yes_flag(customer[line]) : always;
 }
 
