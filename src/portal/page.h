@@ -1,13 +1,11 @@
 #pragma once
 
 #include <chrono>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "app_config/app_config.h"
 #include "base/result.h"
-#include "json/record.h"
 #include "portal/view.h"
 
 namespace ostrel {
@@ -40,16 +38,5 @@ private:
 
 /// The content of a string literal; any other JSON text as it is.
 std::string decode_script_result(std::string_view value);
-
-struct BizPageSignals {
-    /// Why the sign-in may have changed. Each hint is delivered once.
-    std::string hint;
-    /// When the last hint came, delivered or not, in milliseconds since the epoch.
-    std::int64_t hintAt = 0;
-    std::string href;
-};
-JSON_RECORD(BizPageSignals, JSON_FIELD(hint), JSON_FIELD(hintAt), JSON_FIELD(href))
-
-Result<BizPageSignals> poll_biz_page_signals(PortalView& view);
 
 } // namespace ostrel

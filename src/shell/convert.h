@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "json/record.h"
+#include "shell/context/size.h"
 
 // Between Qt's types and the core's.
 namespace ostrel {
@@ -19,12 +20,6 @@ struct Position {
     int y = 0;
 };
 JSON_RECORD(Position, JSON_FIELD(x), JSON_FIELD(y))
-
-struct Size {
-    int width = 0;
-    int height = 0;
-};
-JSON_RECORD(Size, JSON_FIELD(width), JSON_FIELD(height))
 
 inline Position to_record(QPoint point) {
     return {point.x(), point.y()};

@@ -5,6 +5,7 @@
 #include "portal/cookies.h"
 #include "portal/embed.h"
 #include "portal/page.h"
+#include "portal/signals.h"
 #include "support/desktop.h"
 #include "support/results.h"
 

@@ -4,8 +4,8 @@
 #include "lib/commands/locked.h"
 #include "portal/cookies.h"
 #include "portal/embed.h"
-#include "portal/page.h"
 #include "portal/probe.h"
+#include "portal/signals.h"
 
 namespace ostrel {
 namespace {

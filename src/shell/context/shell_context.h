@@ -6,22 +6,17 @@
 #include "base/result.h"
 #include "shell/context/assets.h"
 #include "shell/context/permissions.h"
+#include "shell/context/size.h"
 
 namespace ostrel {
-
-/// In logical pixels.
-struct WindowSize {
-    int width = 0;
-    int height = 0;
-};
 
 /// A frameless, resizable window that opens centred.
 struct WindowSpec {
     std::string_view label;
     std::string_view title;
     std::string_view entry_page;
-    WindowSize size;
-    WindowSize minimum_size;
+    Size size;
+    Size minimum_size;
 };
 
 /// What the shell starts from; nothing changes it afterwards.
