@@ -73,6 +73,15 @@ test('the portal follows its placeholder, and what was dragged stays', async ({
   await desktop.drag([x, y], [x + 300, y]);
   const [cartX, cartY] = await first.pointOf(await first.find('购物车'));
   await desktop.drag([cartX, cartY], [cartX - 100, cartY - 200]);
+  // The file is written a moment after the drop; a close within that moment would lose it.
+  await expect
+    .poll(() =>
+      first.page.evaluate(async (): Promise<unknown[]> => [
+        await window.ostrel.invoke('ui_load_fab_cart_pos', {}),
+        JSON.parse(localStorage.getItem('ostrel.fabCart.pos') ?? 'null') as unknown,
+      ]),
+    )
+    .toSatisfy(([file, local]) => JSON.stringify(file) === JSON.stringify(local));
   desktop.xdotool('windowsize', first.program.windowId, 1300, 700);
   await expect
     .poll(async () => (await first.loginPage()).place)
