@@ -9,22 +9,32 @@ interface Props {
   onClose: () => void;
 }
 
-export function CollectProgressDialog({ progress, onClose }: Props) {
+export function CollectProgressDialog({ progress, phase, onClose }: Props & { phase: string }) {
   const finished = progress.done || progress.failed || progress.cancelled;
   return (
     <ProgressDialog title="数据采集" head="accent" level="collect" className="collect-progress">
-      {finished ? <Result progress={progress} onClose={onClose} /> : <Running {...progress} />}
+      {finished ? (
+        <Result progress={progress} onClose={onClose} />
+      ) : (
+        <Running {...progress} phase={phase} />
+      )}
     </ProgressDialog>
   );
 }
 
-function Running({ message, cachedCount, totalResults, pageNo, totalPages }: CollectProgress) {
+function Running({
+  phase,
+  cachedCount,
+  totalResults,
+  pageNo,
+  totalPages,
+}: CollectProgress & { phase: string }) {
   const app = useApp();
   return (
     <>
       <p className="collect-progress__phase">
         <span className="ost-spinner" />
-        {message || '正在采集客户列表…'}
+        {phase || '正在采集客户列表…'}
       </p>
       <p className="collect-progress__count">
         {`已采集 ${cachedCount} 条，共 ${totalResults || '…'} 条`}

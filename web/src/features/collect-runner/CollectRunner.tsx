@@ -63,7 +63,19 @@ export function CollectRunner() {
   }
 
   const progress = { ...NOT_BEGUN, ...job.progress, ...end };
-  return open && <CollectProgressDialog progress={progress} onClose={close} />;
+  return (
+    open && (
+      <CollectProgressDialog progress={progress} phase={phase_of(job.progress)} onClose={close} />
+    )
+  );
+}
+
+/** What the last payload says the run is doing; empty before the first. */
+export function phase_of(last: CollectProgress | undefined): string {
+  if (!last) return '';
+  if (last.cancelled) return '已取消采集';
+  if (last.failed) return last.message || '采集失败';
+  return last.done ? '采集完成' : last.message;
 }
 
 /** The portal's cookie, once the session has proved alive. Otherwise the agent is told why not. */

@@ -43,7 +43,7 @@ export function CollectPage() {
     <div className="ost-page">
       <header className="ost-page__head">
         <h1 className="ost-page__title ost-spacer">采集数据</h1>
-        <RecollectButton items={collected.items} />
+        <RecollectButton items={collected.items} loading={collected.loading} />
         <ToolButton icon={History} onClick={() => app.setOpen('historyOpen', true)}>
           采集历史
         </ToolButton>

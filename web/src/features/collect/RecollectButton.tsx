@@ -24,8 +24,14 @@ function history_rows_from_cache(items: readonly CacheClientItem[]): CollectTabl
     .map((item) => ({ ...item, checked: false, name: item.clientName, gender: item.clientSex }));
 }
 
+interface Props {
+  items: readonly CacheClientItem[];
+  /** Until the list is known, an empty one could be a full one, which would go unbacked up. */
+  loading: boolean;
+}
+
 /** Notes the present list in the history, clears it, and asks for a new collection. */
-export function RecollectButton({ items }: { items: readonly CacheClientItem[] }) {
+export function RecollectButton({ items, loading }: Props) {
   const app = useApp();
   const [asking, setAsking] = useState(false);
   const [preparing, whilePreparing] = useBusy();
@@ -61,7 +67,7 @@ export function RecollectButton({ items }: { items: readonly CacheClientItem[] }
         tone="primary"
         icon={RefreshCw}
         title="清空当前数据并重新采集"
-        disabled={preparing}
+        disabled={preparing || loading}
         onClick={() => (items.length > 0 ? setAsking(true) : app.requestCollect())}
       >
         重新采集
