@@ -1,5 +1,5 @@
 import { FileSpreadsheet } from 'lucide-react';
-import { useState } from 'react';
+import { useRef, useState } from 'react';
 
 import {
   export_order_with_progress,
@@ -34,8 +34,15 @@ export function ExportButton({ total }: { total: number }) {
   const app = useApp();
   const [exporting, whileExporting] = useBusy();
   const [shown, setShown] = useState(false);
+  // The end is told once, by its payload or, when that was missed, by the command's answer.
+  const endTold = useRef(true);
+  const tellEnd = (progress: ExportProgress) => {
+    if (endTold.current) return;
+    endTold.current = true;
+    app.appendLog(ending_line(progress));
+  };
   const job = useJob(on_export_progress, {
-    onProgress: (progress) => progress.finished && app.appendLog(ending_line(progress)),
+    onProgress: (progress) => progress.finished && tellEnd(progress),
     onListenFailure: (text) => app.appendLog(`监听导出进度失败: ${text}`),
   });
 
@@ -45,10 +52,12 @@ export function ExportButton({ total }: { total: number }) {
       const path = await choose_workbook_to_save('请选择导出文件保存位置', fileName);
       if (!path) return;
       setShown(true);
+      endTold.current = false;
       const result = await job.run(
         () => export_order_with_progress(unique_id(), path),
         (last) => last,
       );
+      tellEnd(result);
       if (!result.cancelled) app.appendLog(`已导出: ${path}`);
     } catch (error) {
       setShown(false);
