@@ -12,6 +12,7 @@ async function open_list() {
   const store = { rows: [row(1), row(2)], saves: 0, full: false };
   const later = <T>(answer: T) => new Promise<T>((give) => setTimeout(give, 100, answer));
   const onSaveFailure = vi.fn();
+  const remove = vi.fn<(ids: number[]) => Promise<unknown>>(() => Promise.resolve());
   const list = new RowList<Row>({
     list: () => later(store.rows),
     save(sent) {
@@ -20,7 +21,7 @@ async function open_list() {
       store.rows = store.rows.map((old) => (old.id === sent.id ? sent : old));
       return later({ ...sent });
     },
-    delete: vi.fn(),
+    delete: remove,
     saveDelay: 450,
     onLoadFailure: vi.fn(),
     onSaveFailure,
@@ -28,7 +29,7 @@ async function open_list() {
   void list.load();
   await pass(100);
   const type = (id: number, change: Partial<Row>) => list.edit(id, () => change);
-  return { store, list, type, onSaveFailure };
+  return { store, list, type, onSaveFailure, remove };
 }
 
 test('edits are gathered into one save for each row', async () => {
@@ -71,4 +72,23 @@ test('a failed toggle alone is taken back, and a failed edit outlasts a reload t
   store.full = false;
   void list.flush();
   expect(store.rows[0]).toMatchObject({ pinned: false, name: '李' });
+});
+
+test('a delete writes the edits of the rows that stay, and of those that go only if it fails', async () => {
+  const { store, list, type, remove } = await open_list();
+  type(1, { name: '李' });
+  type(2, { name: '王' });
+  remove.mockRejectedValueOnce('磁盘已满');
+  const refused = expect(list.delete([2])).rejects.toBe('磁盘已满');
+  await pass(100);
+  await refused;
+  expect(store).toMatchObject({ saves: 1, rows: [{ name: '李' }, { name: '' }] });
+  await pass(450);
+  expect(store).toMatchObject({ saves: 2, rows: [{ name: '李' }, { name: '王' }] });
+
+  type(2, { name: '王五' });
+  void list.delete([2]);
+  await pass(1000);
+  expect(store.saves).toBe(2);
+  expect(list.state.rows.map(({ id }) => id)).toEqual([1]);
 });

@@ -130,10 +130,21 @@ export class RowList<Row extends StoredRow> extends Store<State<Row>> {
     return saved.every(Boolean);
   }
 
+  /** The edits of the rows that go are not written; should the delete fail, they are, later. */
   async delete(ids: readonly number[]) {
-    await this.flush();
-    await this.source.delete([...ids]);
     const gone = new Set(ids);
+    const held = ids.filter((id) => this.unsaved.has(id));
+    for (const id of held) this.unsaved.get(id)?.cancel();
+    const others = [...this.unsaved.keys()].filter((id) => !gone.has(id));
+    await Promise.all(others.map((id) => this.saveEdits(id)));
+    try {
+      await this.source.delete([...ids]);
+    } catch (error) {
+      for (const id of held)
+        this.unsaved.get(id)?.start(this.source.saveDelay, () => void this.saveEdits(id));
+      throw error;
+    }
+    for (const id of held) this.unsaved.delete(id);
     this.set({ rows: this.state.rows.filter(({ id }) => !gone.has(id)) });
     this.check(ids, false);
   }
