@@ -104,7 +104,12 @@ UpdateDownloadProgress run_update_download(const DownloadJob& job) {
 } // namespace
 
 std::string installer_file_name(std::string_view url, std::string_view file_name) {
-    const std::string_view path = url.substr(0, url.find_first_of("?#"));
+    std::string_view path = url.substr(0, url.find_first_of("?#"));
+    // The host is no file name.
+    if (const auto scheme_end = path.find("://"); scheme_end != std::string_view::npos) {
+        const auto path_start = path.find('/', scheme_end + 3);
+        path = path_start == std::string_view::npos ? "" : path.substr(path_start);
+    }
     return first_non_empty({last_component(file_name), last_component(path), "ostrel-update.bin"});
 }
 

@@ -205,6 +205,7 @@ TEST(UpdateDownload, NamesItsFileSafely) {
         {"http://h/a.exe", "x/..", "a.exe"},
         {"http://h/a.exe", "..\0x"sv, "a.exe"},
         {"http://h/dir/", "", "ostrel-update.bin"},
+        {"https://updates.example?x=/a.exe", "", "ostrel-update.bin"},
     };
     for (const auto& [url, given, name] : cases) {
         EXPECT_EQ(installer_file_name(url, given), name);
