@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -44,9 +45,10 @@ std::vector<std::string_view> split(std::string_view text, char separator);
 std::optional<std::pair<std::string_view, std::string_view>> split_once(std::string_view text,
                                                                         std::string_view separator);
 
-/// Reads a decimal number with an optional sign. The whole text must be the number, and must fit.
+namespace detail {
+
 template <class Number>
-std::optional<Number> parse_number(std::string_view text) {
+std::optional<Number> parse_whole_number(std::string_view text) {
     if (text.starts_with('+') && !text.starts_with("+-")) {
         text.remove_prefix(1);
     }
@@ -57,6 +59,20 @@ std::optional<Number> parse_number(std::string_view text) {
         return std::nullopt;
     }
     return number;
+}
+
+} // namespace detail
+
+/// Reads a decimal number with an optional sign. The whole text must be the number, and must fit.
+template <class Number>
+std::optional<Number> parse_number(std::string_view text) {
+    if constexpr (std::is_same_v<Number, long double>) {
+        // The library reads a long double on up to a zero byte, which a view need not have.
+        const std::string ended(text);
+        return detail::parse_whole_number<Number>(ended);
+    } else {
+        return detail::parse_whole_number<Number>(text);
+    }
 }
 
 } // namespace ostrel
