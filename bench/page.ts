@@ -2,6 +2,8 @@
 import assert from 'node:assert';
 import { setTimeout as sleep } from 'node:timers/promises';
 
+import type { KeyInput } from 'puppeteer-core';
+
 import type { Desktop } from '../tests/window/support/desktop';
 import { Home, Program } from '../tests/window/support/program';
 import { Standins } from '../tests/window/support/standins';
@@ -79,30 +81,38 @@ const PROFILES: Scene = {
   many: 10_000,
   async fill(ui, count) {
     await ui.loginPage();
-    await ui.page.evaluate(async (total) => {
-      for (let at = 0; at < total; at++) {
-        // No two names are alike, and they come in no order: the worst for the column's filter.
-        const name = String.fromCharCode(
-          0x4e00 + ((at * 7919) % 500),
-          0x5000 + ((at * 104_729) % 12_007),
-        );
-        const fields = {
-          name,
-          sex: 'F',
-          phone: String(13_800_000_000 + at),
-          birthSolar: '1990-01-02',
-        };
-        await window.ostrel.invoke('db_cust_upsert', { kind: 'customer', row: { fields } });
-      }
-    }, count);
+    // In slices, for one evaluation must answer within the browser protocol's time-out.
+    for (let first = 0; first < count; first += 500) {
+      await ui.page.evaluate(
+        async (from, to) => {
+          for (let at = from; at < to; at++) {
+            // No two names are alike, and they come in no order: the worst for the column's filter.
+            const name = String.fromCharCode(
+              0x4e00 + ((at * 7919) % 500),
+              0x5000 + ((at * 104_729) % 12_007),
+            );
+            const fields = {
+              name,
+              sex: 'F',
+              phone: String(13_800_000_000 + at),
+              birthSolar: '1990-01-02',
+            };
+            await window.ostrel.invoke('db_cust_upsert', { kind: 'customer', row: { fields } });
+          }
+        },
+        first,
+        Math.min(first + 500, count),
+      );
+    }
     await ui.click('客户资料', '每页条数', '全部');
     await ui.see(`共 ${count} 条`);
   },
   actions: {
     'Type a letter among': {
-      async prepare(ui) {
+      async prepare(ui, round) {
         await ui.click('联系电话');
-        return () => ui.page.keyboard.press('1');
+        // A click may select the cell's text, which the same letter would then leave unchanged.
+        return () => ui.page.keyboard.press(String(round % 10) as KeyInput);
       },
       event: 'keydown',
       effect: `document.activeElement.closest('td').title`,
