@@ -26,6 +26,7 @@ export function ToastStack() {
           className={classes(`toast toast--${kind}`, leaving && 'is-leaving')}
           role="status"
           aria-live="polite"
+          title={message}
           onClick={() => app.dismissToast(id)}
         >
           {message}
