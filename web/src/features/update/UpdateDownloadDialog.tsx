@@ -23,7 +23,8 @@ export function UpdateDownloadDialog() {
   const { downloadUrl = '', fileName = '' } = useAppState('updateInfo') ?? {};
   const { progress, run } = useJob(on_update_download_progress, {
     onProgress({ finished, ok, localPath, message }) {
-      if (!finished) return;
+      // Once closed, as by a cancel, the dialog no longer follows the download.
+      if (!finished || !app.state.updateDownloadOpen) return;
       app.appendLog(ok ? `更新包下载完成: ${localPath || fileName}` : `更新下载结束: ${message}`);
     },
     onListenFailure: (text) => app.appendLog(`监听下载进度失败: ${text}`),
@@ -49,7 +50,7 @@ export function UpdateDownloadDialog() {
       {progress?.finished && !progress.ok ? (
         <p className="ost-note ost-note--danger">{progress.message || '下载失败'}</p>
       ) : (
-        <Download progress={progress} fileName={fileName} />
+        <Download progress={progress} fileName={fileName} hasAddress={downloadUrl !== ''} />
       )}
       <div className="progress__actions">
         <Buttons progress={progress} />
@@ -62,7 +63,11 @@ interface Props {
   progress: UpdateDownloadProgress | undefined;
 }
 
-function Download({ progress, fileName }: Props & { fileName: string }) {
+function Download({
+  progress,
+  fileName,
+  hasAddress,
+}: Props & { fileName: string; hasAddress: boolean }) {
   const ready = progress?.finished;
   return (
     <>
@@ -70,7 +75,7 @@ function Download({ progress, fileName }: Props & { fileName: string }) {
       <p className="update-download__phase">
         {ready ? '安装包已就绪' : progress?.phase || '准备下载…'}
       </p>
-      <p className="ost-note">{progress?.message || '正在下载新版本安装包'}</p>
+      <p className="ost-note">{progress?.message || (hasAddress && '正在下载新版本安装包')}</p>
       {fileName && <p className="ost-note ost-note--faint">{fileName}</p>}
     </>
   );
