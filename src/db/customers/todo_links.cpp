@@ -51,8 +51,8 @@ Result<std::size_t> link_todos_to_customers(LocalDb& db, std::vector<TodoCandida
     TRY_ASSIGN(Transaction transaction, Transaction::begin(db));
     TRY_ASSIGN(const StoredTodos stored, load_stored(db, owner));
     TRY_ASSIGN(Statement insert, db.prepare(kInsert));
-    TRY_ASSIGN(Statement link,
-               db.prepare("UPDATE todo_items SET data_type = ?, data_id = ? WHERE id = ?"));
+    TRY_ASSIGN(Statement link, db.prepare("UPDATE todo_items SET data_type = ?, data_id = ? "
+                                          "WHERE id = ? AND owner_uid = ?"));
     for (const TodoCandidate& todo : sort_todo_candidates(std::move(candidates))) {
         const auto found = stored.find({todo.classifyCode, todo.subItem});
         if (found == stored.end()) {
@@ -60,7 +60,7 @@ Result<std::size_t> link_todos_to_customers(LocalDb& db, std::vector<TodoCandida
                                 todo.subItem, today, now, todo.dataType, todo.dataId}));
             ++added;
         } else if (!found->second.is_linked && todo.is_linked()) {
-            TRY(link.execute({todo.dataType, todo.dataId, found->second.id}));
+            TRY(link.execute({todo.dataType, todo.dataId, found->second.id, owner}));
         }
     }
     TRY(transaction.commit());
