@@ -11,6 +11,7 @@
 #include "shell/bridge.h"
 #include "shell/bring_forward.h"
 #include "shell/convert.h"
+#include "shell/take_foreground.h"
 
 namespace ostrel {
 namespace {
@@ -51,6 +52,7 @@ MainWindow::MainWindow(const ShellContext& context, Bridge& bridge)
 void MainWindow::focus_main_window() {
     bring_forward(*this);
     QApplication::alert(this);
+    take_foreground(*this);
 }
 
 // The page saves a cell a moment after the last keystroke. It closes the window itself once it has;
