@@ -85,7 +85,12 @@ Result<> store_service_dicts(LocalDb& db, json::Node dicts) {
 } // namespace
 
 void DictSync::run_dict_sync(const std::string& today) {
+    // A run that stalls on the network would otherwise gather a waiting thread for every request.
+    if (is_run_waiting_.exchange(true)) {
+        return;
+    }
     const std::scoped_lock one_at_a_time(dict_sync_lock_);
+    is_run_waiting_ = false;
     const bool portal_changed = pull_from_portal(today).value_or(false);
     const bool service_changed = exchange_with_service(today).value_or(false);
     if (portal_changed || service_changed) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <mutex>
 #include <string>
 
@@ -16,7 +17,8 @@ public:
         : portal_(portal), shop_(shop), events_(events) {}
 
     /// Pulls the portal's filter options, hands changed ones to the service and takes the service's
-    /// dictionaries when they are newer; each source is read once a day. Runs wait for each other.
+    /// dictionaries when they are newer; each source is read once a day. Runs wait for each other,
+    /// but only one waits: those that come meanwhile would repeat it, so they end at once.
     /// A stage that fails says nothing, and the next run tries it again.
     void run_dict_sync(const std::string& today);
 
@@ -34,6 +36,7 @@ private:
     const ShopClient& shop_;
     EventSink& events_;
     std::mutex dict_sync_lock_;
+    std::atomic<bool> is_run_waiting_ = false;
 };
 
 } // namespace ostrel

@@ -1,5 +1,8 @@
 #include "dict_sync/dict_sync.h"
 
+#include <future>
+#include <thread>
+
 #include "db/dict.h"
 #include "support/online.h"
 
@@ -119,6 +122,30 @@ TEST_F(Sync, ANewCookieStartsARunThatNobodyWaitsFor) {
     standins.faults.clear();
     ASSERT_TRUE(app.shut_down(std::chrono::seconds(60)));
     EXPECT_THAT(events.take("dict-updated"), ElementsAre(nullptr));
+}
+
+TEST_F(Sync, OneRunWaitsForAStalledOneAndTheRestEndAtOnce) {
+    must(kv_set(*store(), kBizCookie, standins.portal.sign_in()));
+    standins.faults.intercept("FilterItem.dhtml", standins.faults.stall());
+    const auto run_on_its_own = [this] {
+        return std::async(std::launch::async, [this] { state<DictSync>().run_dict_sync("day 1"); });
+    };
+    std::future<void> stalled = run_on_its_own();
+    standins.faults.wait_for_stall();
+    std::future<void> waiting = run_on_its_own();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200)); // for it to start waiting
+
+    std::vector<std::future<void>> later;
+    for (int run = 0; run < 5; ++run) {
+        later.push_back(run_on_its_own());
+    }
+    for (std::future<void>& run : later) {
+        EXPECT_EQ(run.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    }
+    EXPECT_EQ(waiting.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
+    standins.faults.clear();
+    stalled.get();
+    waiting.get();
 }
 
 } // namespace
