@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/text.h"
 #include "base/utf8.h"
 #include "db/session.h"
 
@@ -31,8 +32,9 @@ Result<std::string> PortalClient::portal_post_json(const PortalRequest& request)
 
 void name_dump_after_session(const PortalAccess& portal) {
     const auto session = load_shop_session(*portal.db.lock()).value_or(std::nullopt);
-    if (session) {
-        portal.dump.set_dump_emp_no(owner_of(*session));
+    // A session that names nobody leaves the dumps where they were going.
+    if (const std::string_view owner = session ? owner_of(*session) : ""; !is_blank(owner)) {
+        portal.dump.set_dump_emp_no(owner);
     }
 }
 
