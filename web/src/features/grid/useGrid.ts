@@ -28,7 +28,8 @@ function useLayout(columns: readonly Column[], store: LayoutStore) {
     stored.reload();
   });
 
-  const text = changed ?? stored.answer ?? '';
+  // A failed read shows the default, not the layout of whoever was signed in before.
+  const text = changed ?? (stored.failure === undefined ? stored.answer : undefined) ?? '';
   const layout = useMemo(() => {
     const keys = columns.map(({ key }) => key);
     return parse_column_set(text, keys);
