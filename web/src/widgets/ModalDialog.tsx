@@ -1,5 +1,5 @@
 import { Copy, Square, X } from 'lucide-react';
-import { type ReactNode, useState } from 'react';
+import type { ReactNode } from 'react';
 
 import { classes } from '../lib/classes';
 import { ActionButton } from './ActionButton';
@@ -16,7 +16,8 @@ interface Props {
   closesOn?: 'backdrop' | 'escape';
   /** While busy, nothing closes it. */
   busy?: boolean;
-  maximizable?: boolean;
+  /** Given, the dialog can be maximised. Its owner keeps the state, so that it outlives a closing. */
+  maximized?: [boolean, (maximized: boolean) => void];
   headerExtra?: ReactNode;
   footer?: ReactNode;
   className?: string;
@@ -25,7 +26,7 @@ interface Props {
 
 export function ModalDialog(props: Props) {
   const { title, size = 'default', variant = 'default', closesOn = 'backdrop', footer } = props;
-  const [maximized, setMaximized] = useState(false);
+  const [maximized, setMaximized] = props.maximized ?? [false, undefined];
   const close = props.busy ? undefined : props.onClose;
   const resizeLabel = maximized ? '还原' : '最大化';
 
@@ -45,7 +46,7 @@ export function ModalDialog(props: Props) {
       <header className="modal__head">
         <h2 className="modal__title ost-ellipsis">{title}</h2>
         {props.headerExtra}
-        {props.maximizable && (
+        {setMaximized && (
           <ActionButton
             variant="ghost"
             aria-label={resizeLabel}

@@ -102,3 +102,26 @@ test('the pager clamps a jump, follows a shrinking list, and starts over with a 
   screen.getByText('0+25');
   expect(screen.getByLabelText<HTMLInputElement>('跳转页码').value).toBe('1');
 });
+
+test('a dialog is still maximised when its owner opens it again', async () => {
+  function Owner() {
+    const [open, setOpen] = useState(true);
+    const maximized = useState(false);
+    return (
+      <>
+        <button onClick={() => setOpen(true)}>打开</button>
+        {open && (
+          <ModalDialog title="资料" maximized={maximized} onClose={() => setOpen(false)}>
+            内容
+          </ModalDialog>
+        )}
+      </>
+    );
+  }
+  render(<Owner />);
+  await userEvent.click(screen.getByLabelText('最大化'));
+  await userEvent.click(screen.getByLabelText('关闭'));
+  expect(screen.queryByText('内容')).toBeNull();
+  await userEvent.click(screen.getByText('打开'));
+  expect(screen.getByLabelText('还原')).toBeTruthy();
+});

@@ -54,6 +54,7 @@ export function ClientsPage() {
     onSaveFailure: (error) => app.reportFailure(error, { fallback: '保存失败' }),
   });
   const [openId, setOpenId] = useState<number | null>(null);
+  const dialogMaximized = useState(false);
   const { textOf, look } = useCustomerCells(list, setOpenId);
   const grid = useGrid(list, CUSTOMER_FIELDS, textOf, LAYOUT);
   const [adding, whileAdding] = useBusy();
@@ -94,6 +95,7 @@ export function ClientsPage() {
       {openId !== null && (
         <CustomerEditDialog
           customerId={openId}
+          maximized={dialogMaximized}
           onClose={() => setOpenId(null)}
           onCustomerChanged={(customer) => list.put(customer)}
         />

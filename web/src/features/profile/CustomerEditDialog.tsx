@@ -19,13 +19,15 @@ import { ProfileForm } from './ProfileForm';
 
 interface Props {
   customerId: number;
+  /** Kept by the owner, as the dialog's maximised state. */
+  maximized: [boolean, (maximized: boolean) => void];
   onClose: () => void;
   onCustomerChanged?: (customer: CustRow) => void;
 }
 
 const hear_nothing = () => ignore;
 
-export function CustomerEditDialog({ customerId, onClose, onCustomerChanged }: Props) {
+export function CustomerEditDialog({ customerId, maximized, onClose, onCustomerChanged }: Props) {
   const app = useApp();
   useToastClearOnOpen();
   const load = useCallback(
@@ -70,7 +72,7 @@ export function CustomerEditDialog({ customerId, onClose, onCustomerChanged }: P
       title={name ? `编辑客户资料 - ${name}` : '编辑客户资料'}
       size="xl"
       variant="cart"
-      maximizable
+      maximized={maximized}
       busy={saving}
       headerExtra={<ZoomControl zoom={zoom} onChange={setZoom} />}
       footer={footer}

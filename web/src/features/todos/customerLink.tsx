@@ -14,6 +14,7 @@ const NO_LINK = '该待办没有关联的客户资料';
 export function useTodoCustomerLink() {
   const app = useApp();
   const [customerId, setCustomerId] = useState<number | null>(null);
+  const maximized = useState(false);
 
   const openCustomer = useCallback(
     ({ dataType, dataId }: TodoItem) =>
@@ -29,7 +30,11 @@ export function useTodoCustomerLink() {
   );
 
   const customerDialog = customerId !== null && (
-    <CustomerEditDialog customerId={customerId} onClose={() => setCustomerId(null)} />
+    <CustomerEditDialog
+      customerId={customerId}
+      maximized={maximized}
+      onClose={() => setCustomerId(null)}
+    />
   );
   return { openCustomer, customerDialog };
 }
