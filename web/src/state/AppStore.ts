@@ -22,6 +22,9 @@ import {
 } from './AppState';
 import { cart_add_message } from './cartMessage';
 
+/** The name of an agent whom the portal does not name. */
+export const NAMELESS = '已登录';
+
 const LOG_LINES = 200;
 const TOAST_MS = 2000;
 const TOAST_FADE_MS = 180;
@@ -130,7 +133,7 @@ export class AppStore extends Store<AppState> {
   // Signing in
 
   setAuthLoggedIn(name: string, empNo: string) {
-    this.set({ authLoggedIn: true, authName: name || '已登录', authEmpNo: empNo || '—' });
+    this.set({ authLoggedIn: true, authName: name || NAMELESS, authEmpNo: empNo || '—' });
   }
 
   clearAuth({ keepPage = false } = {}) {

@@ -1,6 +1,7 @@
 import { LogIn, LogOut, User } from 'lucide-react';
 
 import { useApp, useAppState } from '../../state/AppProvider';
+import { NAMELESS } from '../../state/AppStore';
 import { IconButton } from '../../widgets/IconButton';
 
 export function AccountBlock() {
@@ -24,7 +25,7 @@ export function AccountBlock() {
   return (
     <div className="account">
       <span className="account__avatar" aria-hidden>
-        {Array.from(name)[0] ?? <User size={16} />}
+        {(name !== NAMELESS && Array.from(name)[0]) || <User size={16} />}
       </span>
       <span className="account__name side-nav__label ost-ellipsis" title={shown}>
         {shown}
