@@ -1,5 +1,6 @@
 #include "portal/page.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "base/crypto.h"
@@ -78,7 +79,13 @@ Result<std::string> PortalPage::await_slot(std::string_view slot) const {
 }
 
 std::string decode_script_result(std::string_view value) {
-    return json::read_text<std::string>(value).value_or(std::string(trim(value)));
+    if (Result<std::string> text = json::read_text<std::string>(value)) {
+        return std::move(*text);
+    }
+    std::string_view bare = trim(value);
+    bare.remove_prefix(std::min(bare.find_first_not_of('"'), bare.size()));
+    bare.remove_suffix(bare.size() - (bare.find_last_not_of('"') + 1));
+    return std::string(bare);
 }
 
 } // namespace ostrel

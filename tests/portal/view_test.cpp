@@ -36,6 +36,17 @@ protected:
     FakeView view;
 };
 
+TEST(PageScript, ItsResultIsTheStringItGivesOrItsBareText) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"( "a\"b" )", R"(a"b)"}, {R"("unclosed)", "unclosed"},
+        {R"( x" )", "x"},          {"12", "12"},
+        {R"("""")", ""},           {"", ""},
+    };
+    for (const auto& [result, text] : cases) {
+        EXPECT_EQ(decode_script_result(result), text) << result;
+    }
+}
+
 TEST_F(View, OnlyTheHostSaysWhetherAnAddressIsThePortals) {
     for (const char* url : {"https://p.test", "http://A.b.P.test:8/x?y#z", "https://u@a.p.test"}) {
         EXPECT_TRUE(is_portal_url(url, config)) << url;
