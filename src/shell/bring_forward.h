@@ -4,12 +4,8 @@
 
 namespace ostrel {
 
-/// Gives a window the keyboard, whether it was hidden, minimised or covered.
-inline void bring_forward(QWidget& window) {
-    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-    window.show();
-    window.raise();
-    window.activateWindow();
-}
+/// Gives a window the keyboard, whether it was hidden, minimised or covered, also by another
+/// program's window.
+void bring_forward(QWidget& window);
 
 } // namespace ostrel

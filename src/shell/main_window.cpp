@@ -11,7 +11,6 @@
 #include "shell/bridge.h"
 #include "shell/bring_forward.h"
 #include "shell/convert.h"
-#include "shell/take_foreground.h"
 
 namespace ostrel {
 namespace {
@@ -52,7 +51,6 @@ MainWindow::MainWindow(const ShellContext& context, Bridge& bridge)
 void MainWindow::focus_main_window() {
     bring_forward(*this);
     QApplication::alert(this);
-    take_foreground(*this);
 }
 
 // The page saves a cell a moment after the last keystroke. It closes the window itself once it has;

@@ -76,12 +76,12 @@ test('the portal follows its placeholder, and what was dragged stays', async ({
   // The file is written a moment after the drop; a close within that moment would lose it.
   await expect
     .poll(() =>
-      first.page.evaluate(async (): Promise<unknown[]> => [
-        await window.ostrel.invoke('ui_load_fab_cart_pos', {}),
-        JSON.parse(localStorage.getItem('ostrel.fabCart.pos') ?? 'null') as unknown,
+      Promise.all([
+        first.program.invoke('ui_load_fab_cart_pos'),
+        first.page.evaluate(() => localStorage.getItem('ostrel.fabCart.pos') ?? 'null'),
       ]),
     )
-    .toSatisfy(([file, local]) => JSON.stringify(file) === JSON.stringify(local));
+    .toSatisfy(([file, local]) => JSON.stringify(file) === local);
   desktop.xdotool('windowsize', first.program.windowId, 1300, 700);
   await expect
     .poll(async () => (await first.loginPage()).place)

@@ -90,14 +90,22 @@ async function framed(ui: Ui) {
   await ui.page.waitForSelector('.frame-area__cover', { hidden: true });
 }
 
+/** A stop of the walk: clicks each control, waits for the text, and takes the picture. */
+function stops(ui: Ui, shoot: (name: string) => void) {
+  return async (name: string, text: string, ...controls: string[]) => {
+    await ui.click(...controls);
+    await ui.see(text);
+    shoot(name);
+  };
+}
+
 async function walkEverything(ui: Ui, home: Home, shoot: (name: string) => void) {
   const { page, desktop } = ui;
+  const show = stops(ui, shoot);
   await (await ui.loginPage()).view.waitForSelector('#scan');
   shoot('home-login');
 
-  await ui.click('购物车');
-  await ui.see('请先扫码登录');
-  shoot('login-gate');
+  await show('login-gate', '请先扫码登录', '购物车');
   await ui.click('去登录');
 
   await ui.click('菜单');
@@ -108,21 +116,15 @@ async function walkEverything(ui: Ui, home: Home, shoot: (name: string) => void)
   shoot('customer-service');
   await ui.click('关闭');
 
-  await ui.click('菜单', '检查更新');
-  await ui.see('新版本');
-  shoot('update-check-toast');
+  await show('update-check-toast', '新版本', '菜单', '检查更新');
 
   await ui.loginPage();
-  await ui.click('立即更新');
-  await ui.see('安装包校验失败');
-  shoot('update-download-failed');
+  await show('update-download-failed', '安装包校验失败', '立即更新');
   await ui.click('关闭');
 
   await standins.control('announce', { update: 'optional' });
   await standins.control('fault', { route: 'ostrel-setup.sh' });
-  await ui.click('立即更新');
-  await ui.see('正在下载更新');
-  shoot('update-downloading');
+  await show('update-downloading', '正在下载更新', '立即更新');
   await standins.control('clear');
   await ui.see('安装包已就绪');
   shoot('update-downloaded');
@@ -139,9 +141,7 @@ async function walkEverything(ui: Ui, home: Home, shoot: (name: string) => void)
   shoot('welcome');
 
   await standins.control('fault', { route: 'clientListFilter.dhtml', after: 1 });
-  await ui.click('开始采集');
-  await ui.see('已采集 50 条');
-  shoot('collecting');
+  await show('collecting', '已采集 50 条', '开始采集');
   await standins.control('clear');
   await ui.see('采集成功');
   shoot('collected');
@@ -157,18 +157,12 @@ async function walkEverything(ui: Ui, home: Home, shoot: (name: string) => void)
   shoot('collect-select-open');
   await ui.click('女', '收起筛选', '查询');
   await ui.find('查询');
-  await ui.click('产降序', '寿升序');
-  await ui.see('寿-升序');
-  shoot('collect-filter-collapsed-sorted');
+  await show('collect-filter-collapsed-sorted', '寿-升序', '产降序', '寿升序');
 
-  await ui.click('采集历史');
-  await ui.see('采集历史');
-  shoot('history-first');
+  await show('history-first', '采集历史', '采集历史');
   await ui.click('关闭');
 
-  await ui.click('重新采集');
-  await ui.see('将清空当前已有数据');
-  shoot('confirm-recollect');
+  await show('confirm-recollect', '将清空当前已有数据', '重新采集');
   await ui.click('确认');
   await ui.see('采集成功');
   await ui.click('完成');
@@ -179,14 +173,10 @@ async function walkEverything(ui: Ui, home: Home, shoot: (name: string) => void)
 
   await ui.click('性别', '女', '查询');
   await ui.find('查询');
-  await ui.click('全部加购');
-  await ui.see('全部加入购物车');
-  shoot('confirm-add-all');
+  await show('confirm-add-all', '全部加入购物车', '全部加购');
   await ui.click('确认');
   await ui.see('无匹配结果');
-  await ui.click('购物车');
-  await ui.see('本页 ');
-  shoot('cart');
+  await show('cart', '本页 ', '购物车');
 
   await standins.control('fault', { route: 'queryClientDetail.dhtml', after: 3 });
   const workbook = join(home.path, 'customers.xlsx');
@@ -194,9 +184,7 @@ async function walkEverything(ui: Ui, home: Home, shoot: (name: string) => void)
   await ui.chooseFile('请选择导出文件保存位置', workbook);
   await ui.see('正在处理第 4/');
   shoot('exporting');
-  await ui.click('取消导出');
-  await ui.see('确定要取消当前导出吗');
-  shoot('confirm-cancel-export');
+  await show('confirm-cancel-export', '确定要取消当前导出吗', '取消导出');
   await ui.click('继续导出');
   await standins.control('clear');
   await ui.see(`文件：${workbook}`);
@@ -230,9 +218,7 @@ async function walkEverything(ui: Ui, home: Home, shoot: (name: string) => void)
   await ui.click('客户资料');
   await ui.find('导入');
   shoot('clients-empty');
-  await ui.click('导入');
-  await ui.see('拖拽、选择 Excel 文件到此处');
-  shoot('import');
+  await show('import', '拖拽、选择 Excel 文件到此处', '导入');
   const example = join(home.path, 'example.xlsx');
   await ui.click('下载示例');
   await ui.chooseFile('保存导入示例文件', example);
@@ -246,9 +232,7 @@ async function walkEverything(ui: Ui, home: Home, shoot: (name: string) => void)
   await desktop.drag([30, 30], drop);
   await ui.see('失败 0 条');
   shoot('imported');
-  await ui.click('完成');
-  await ui.see('共 10 条');
-  shoot('clients');
+  await show('clients', '共 10 条', '完成');
 
   await ui.click('编辑客户资料');
   await ui.see('编辑客户资料 - '); // a name would scroll the grid to its cells of that name
@@ -272,34 +256,22 @@ async function walkEverything(ui: Ui, home: Home, shoot: (name: string) => void)
   await ui.click('待办事项');
   await ui.find('新增行');
   shoot('todo-table');
-  await ui.click('编辑待办事项');
-  await ui.see('编辑待办事项');
-  shoot('todo-dialog');
+  await show('todo-dialog', '编辑待办事项', '编辑待办事项');
   await ui.type('主要联系人', '改');
   await ui.clickIn('.modal__head', '关闭');
   await ui.see('当前有未保存的修改');
   shoot('confirm-discard');
   await ui.click('放弃并关闭');
   await ui.click('选择行');
-  await ui.click('删除所选');
-  await ui.see('删除后不可恢复');
-  shoot('confirm-delete');
+  await show('confirm-delete', '删除后不可恢复', '删除所选');
   await ui.click('再想想');
-  await ui.click('打开关联的客户资料');
-  await ui.see('编辑客户资料 - ');
-  shoot('profile-from-todo');
+  await show('profile-from-todo', '编辑客户资料 - ', '打开关联的客户资料');
   await ui.clickIn('.modal__foot', '关闭');
 
-  await ui.click('主页');
-  await ui.see('待办看板');
-  shoot('todo-board');
-  await ui.click('添加待办事项');
-  await ui.see('添加待办事项');
-  shoot('todo-dialog-new');
+  await show('todo-board', '待办看板', '主页');
+  await show('todo-dialog-new', '添加待办事项', '添加待办事项');
   await ui.clickIn('.modal__foot', '关闭');
-  await ui.click('标记完成');
-  await ui.see('标记为已完成吗');
-  shoot('todo-done');
+  await show('todo-done', '标记为已完成吗', '标记完成');
   await ui.click('取消');
 
   await ui.click('菜单', '数据管理');
@@ -309,16 +281,13 @@ async function walkEverything(ui: Ui, home: Home, shoot: (name: string) => void)
   await clickStarting(ui, '清空采集数据');
   await clickStarting(ui, '清空购物车');
   shoot('data-manage-chosen');
-  await ui.click('确认清除');
-  await ui.see('将清理：');
-  shoot('confirm-clean');
-  await ui.click('确认清除');
-  await ui.see('清理完成');
-  shoot('cleaned');
+  await show('confirm-clean', '将清理：', '确认清除');
+  await show('cleaned', '清理完成', '确认清除');
   await ui.click('完成', '关闭');
 }
 
 async function walkForcedUpdate(ui: Ui, _home: Home, shoot: (name: string) => void) {
+  const show = stops(ui, shoot);
   await ui.see('需要更新');
   shoot('forced-update');
   await ui.click('版本说明');
@@ -326,9 +295,7 @@ async function walkForcedUpdate(ui: Ui, _home: Home, shoot: (name: string) => vo
   shoot('forced-changelog');
   await ui.click('关闭');
   await standins.control('fault', { route: 'ostrel-setup.sh' });
-  await ui.click('立即更新');
-  await ui.see('正在下载更新');
-  shoot('forced-downloading');
+  await show('forced-downloading', '正在下载更新', '立即更新');
   await standins.control('clear');
   await ui.see('安装包已就绪');
   shoot('forced-downloaded');

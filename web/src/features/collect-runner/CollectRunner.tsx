@@ -71,7 +71,7 @@ export function CollectRunner() {
 }
 
 /** What the last payload says the run is doing; empty before the first. */
-export function phase_of(last: CollectProgress | undefined): string {
+function phase_of(last: CollectProgress | undefined): string {
   if (!last) return '';
   if (last.cancelled) return '已取消采集';
   if (last.failed) return last.message || '采集失败';

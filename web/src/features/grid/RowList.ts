@@ -71,9 +71,12 @@ export class RowList<Row extends StoredRow> extends Store<State<Row>> {
     const row = this.find(id);
     if (!row) return;
     this.put({ ...row, ...change(row) });
-    const timer = this.unsaved.get(id) ?? new Timer();
-    this.unsaved.set(id, timer);
-    timer.start(this.source.saveDelay, () => void this.saveEdits(id));
+    this.unsaved.set(id, this.unsaved.get(id) ?? new Timer());
+    this.saveLater(id);
+  }
+
+  private saveLater(id: number) {
+    this.unsaved.get(id)?.start(this.source.saveDelay, () => void this.saveEdits(id));
   }
 
   /** Shows the change and saves it at once. A failure takes it back, and gives false. */
@@ -140,8 +143,7 @@ export class RowList<Row extends StoredRow> extends Store<State<Row>> {
     try {
       await this.source.delete([...ids]);
     } catch (error) {
-      for (const id of held)
-        this.unsaved.get(id)?.start(this.source.saveDelay, () => void this.saveEdits(id));
+      for (const id of held) this.saveLater(id);
       throw error;
     }
     for (const id of held) this.unsaved.delete(id);

@@ -1,4 +1,4 @@
-#include "shell/take_foreground.h"
+#include "shell/bring_forward.h"
 
 #ifdef _WIN32
 #define NOMINMAX
@@ -7,10 +7,9 @@
 #endif
 
 namespace ostrel {
+namespace {
 
 #ifdef _WIN32
-
-namespace {
 
 void to_top(HWND window) {
     BringWindowToTop(window);
@@ -18,8 +17,8 @@ void to_top(HWND window) {
     SetActiveWindow(window);
 }
 
-} // namespace
-
+/// Windows lets a process take the foreground only from the thread that has it, so the two
+/// threads' input is joined for the moment.
 void take_foreground(QWidget& widget) {
     const auto window = reinterpret_cast<HWND>(widget.winId());
     if (window == nullptr) {
@@ -47,8 +46,19 @@ void take_foreground(QWidget& widget) {
 
 #else
 
+/// Elsewhere the window manager grants what Qt asks.
 void take_foreground(QWidget& /*window*/) {}
 
 #endif
+
+} // namespace
+
+void bring_forward(QWidget& window) {
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+    take_foreground(window);
+}
 
 } // namespace ostrel
