@@ -14,8 +14,8 @@ struct IniEntry {
     std::string value;
 };
 
-/// The entries in the order of their lines, every part trimmed. A file that is missing, unreadable
-/// or not UTF-8 has none.
+/// The entries in the order of their lines, every part trimmed, a leading byte-order mark skipped.
+/// A file that is missing, unreadable or not UTF-8 has none.
 std::vector<IniEntry> read_ini(const Path& path);
 
 } // namespace ostrel

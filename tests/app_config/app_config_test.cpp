@@ -34,9 +34,11 @@ TEST(AppConfig, SwitchesTheDumpOnOnlyWhenClearlyAsked) {
     for (const std::string value : {"1", "10", "ON", "yes", "True"}) {
         EXPECT_TRUE(load("[Debug]\nSaveHttpDump=" + value).saveHttpDump) << value;
     }
+    // As Windows editors save UTF-8.
+    EXPECT_TRUE(load("\uFEFF[Debug]\r\nSaveHttpDump=1\r\n").saveHttpDump);
     for (const char* settings :
          {"", "[Debug]\nSaveHttpDump=y", "[Debug]\nSaveHttpDump=2", "Debug.SaveHttpDump=1",
-          "\uFEFF[Debug]\nSaveHttpDump=1", "[Debug]\nSaveHttpDump=1\n;\xBF\xCD"}) {
+          "\uFEFF\uFEFF[Debug]\nSaveHttpDump=1", "[Debug]\nSaveHttpDump=1\n;\xBF\xCD"}) {
         EXPECT_FALSE(load(settings).saveHttpDump) << settings;
     }
 }
