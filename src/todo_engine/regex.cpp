@@ -13,8 +13,10 @@ namespace {
 constexpr std::uint32_t kOptions = PCRE2_UTF | PCRE2_UCP | PCRE2_MATCH_INVALID_UTF |
                                    PCRE2_DOLLAR_ENDONLY | PCRE2_NEVER_BACKSLASH_C;
 
-/// Far more steps than a sound pattern needs for a field.
-constexpr std::uint32_t kMatchLimit = 100'000;
+/// PCRE2's own default: far more steps than any sound pattern needs on a customer's field, yet a
+/// bound on one that backtracks without end. A limit of 100,000 failed `.*a.*b` on a matching
+/// value of 502 characters.
+constexpr std::uint32_t kMatchLimit = 10'000'000;
 
 PCRE2_SPTR units_of(std::string_view text) {
     return reinterpret_cast<PCRE2_SPTR>(text.empty() ? "" : text.data());

@@ -42,6 +42,7 @@ TEST(Conditions, EachOperatorHoldsForTheseValuesAndNotForThose) {
         {R"("not_contains", "")", {}, {"a", ""}},
         {R"("regex", "^\\w.\\d$")", {"客户７"}, {"客7", "客户7\n"}},
         {R"("regex", "^(a+)+$|b")", {"aaab"}, {std::string(64, 'a') + "b"}}, // too many steps
+        {R"("regex", ".*a.*b")", {"ab" + std::string(500, 'a')}, {std::string(500, 'a')}},
         {R"("lt", 1)", {"0", "3个月", "8月", "20天"}, {"1", "", "-1", "0.5", "0 岁", "4294967296"}},
         {R"("le", "16岁")", {" 16"}, {"17"}},
         {R"("gt", 16)", {"17岁半"}, {"16", "约17岁"}},
