@@ -1,5 +1,7 @@
 #include "base/files.h"
 
+#include <algorithm>
+
 #include "base/crypto.h"
 #include "base/scope_exit.h"
 
@@ -9,6 +11,26 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kPartialMark = ".partial";
+constexpr std::size_t kUniqueBytes = 6;
+
+/// A sibling that `replace_file` names "<target>.<12 hex digits>.partial", or a file that SQLite
+/// names after one ("…partial-journal"). Any other name may hold ".partial": an account's can.
+bool is_unfinished_copy(std::string_view name) {
+    constexpr std::size_t kDigits = 2 * kUniqueBytes;
+    for (std::size_t at = name.find(kPartialMark); at != std::string_view::npos;
+         at = name.find(kPartialMark, at + 1)) {
+        const std::string_view after = name.substr(at + kPartialMark.size());
+        if (at <= kDigits || name[at - kDigits - 1] != '.' ||
+            !(after.empty() || after.starts_with('-'))) {
+            continue;
+        }
+        const auto is_hex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+        if (std::ranges::all_of(name.substr(at - kDigits, kDigits), is_hex)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 Result<> sync_file(const Path& path) {
     TRY_ASSIGN(File file, File::open(path, File::Mode::Update));
@@ -63,7 +85,7 @@ Result<> create_folder(const Path& folder, Access access) {
 }
 
 Result<> replace_file(const Path& target, const FileWriter& write, Access access) {
-    TRY_ASSIGN(const std::string unique, random_bytes(6));
+    TRY_ASSIGN(const std::string unique, random_bytes(kUniqueBytes));
     Path sibling = target;
     sibling += fmt::format(".{}{}", to_hex(unique), kPartialMark);
     TRY(File::open(sibling, File::Mode::CreateNew, access));
@@ -95,7 +117,7 @@ Result<> replace_file(const Path& target, std::string_view bytes, Access access)
 void discard_partial_files(const Path& folder) {
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
-        if (path_text(entry->path().filename()).find(kPartialMark) != std::string::npos) {
+        if (is_unfinished_copy(path_text(entry->path().filename()))) {
             fs::remove(*entry, error);
         }
     }

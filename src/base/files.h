@@ -32,7 +32,7 @@ Result<> replace_file(const Path& target, const FileWriter& write, Access access
 Result<> replace_file(const Path& target, std::string_view bytes, Access access = Access::Default);
 
 /// Removes the siblings that `replace_file` left in a folder of ours when the process was killed,
-/// along with files named after them.
+/// along with files named after them, and nothing else.
 void discard_partial_files(const Path& folder);
 
 } // namespace ostrel

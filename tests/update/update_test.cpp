@@ -99,7 +99,7 @@ TEST_F(Update, DownloadsThroughARedirectAndLaunches) {
         response.set_redirect(url);
         response.body = "not the installer";
     });
-    temp.write("data/updates/killed.0a.partial", "x");
+    temp.write("data/updates/killed.0a1b2c3d4e5f.partial", "x");
     const UpdateCheckResult offer = must(check());
     EXPECT_EQ(offer.downloadUrl, url);
     state.download_cancel_flag.set(); // meant for no download
