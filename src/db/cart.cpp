@@ -80,20 +80,22 @@ std::string copy_from_cache(std::string_view condition) {
         join_names(targets), join_names(sources), condition);
 }
 
-using WriteRows = std::function<Result<>(std::string_view owner, std::string_view now)>;
+/// Writes the rows of one add and gives how many it wrote, new or over a row that was there.
+using WriteRows = std::function<Result<int>(std::string_view owner, std::string_view now)>;
 
-/// The frame of every add: the owner, the transaction and the counts.
+/// The frame of every add: the owner, the transaction and the counts. Only what was written can
+/// have been in the cart already, so an id that names no customer counts as neither.
 Result<CartAddResult> add_rows(LocalDb& db, std::size_t requested, std::size_t accepted,
                                const WriteRows& write) {
     TRY_ASSIGN(const std::string owner, require_signed_in_owner(db));
     TRY_ASSIGN(Transaction transaction, Transaction::begin(db));
     TRY_ASSIGN(const std::int32_t before, count_cart_items(db));
-    TRY(write(owner, now_ymd_hms()));
+    TRY_ASSIGN(const int written, write(owner, now_ymd_hms()));
 
     CartAddResult result{static_cast<std::int32_t>(requested), static_cast<std::int32_t>(accepted)};
     TRY_ASSIGN(result.total, count_cart_items(db));
     result.added = result.total - before;
-    result.updated = std::max(result.accepted - result.added, 0);
+    result.updated = std::max(written - result.added, 0);
     TRY(transaction.commit());
     return result;
 }
@@ -142,7 +144,7 @@ TableSpec cart_table() {
 Result<CartAddResult> add_to_cart(LocalDb& db, std::vector<CartItem> items) {
     const std::size_t requested = items.size();
     std::erase_if(items, [](const CartItem& item) { return item.clientMainId.empty(); });
-    const auto write = [&](std::string_view owner, std::string_view now) -> Result<> {
+    const auto write = [&](std::string_view owner, std::string_view now) -> Result<int> {
         const Names names = kColumns.names({"owner_uid"});
         TRY_ASSIGN(Statement replace,
                    db.prepare("REPLACE INTO " + insert_target("cart_items", names)));
@@ -152,7 +154,7 @@ Result<CartAddResult> add_to_cart(LocalDb& db, std::vector<CartItem> items) {
             }
             TRY(replace.execute(kColumns.values(item, {owner})));
         }
-        return {};
+        return static_cast<int>(items.size());
     };
     return add_rows(db, requested, items.size(), write);
 }
@@ -160,12 +162,15 @@ Result<CartAddResult> add_to_cart(LocalDb& db, std::vector<CartItem> items) {
 Result<CartAddResult> add_cache_ids_to_cart(LocalDb& db, const std::vector<std::string>& ids) {
     const Selection selection = selection_of(ids);
     // Each list is bound as one JSON array, so one statement serves any number of ids.
-    const auto write = [&](std::string_view owner, std::string_view now) -> Result<> {
-        TRY(db.execute(copy_from_cache("id IN (SELECT value FROM json_each(?3))"),
-                       {owner, now, json::write(selection.row_numbers)}));
-        TRY(db.execute(copy_from_cache("client_main_id IN (SELECT value FROM json_each(?3))"),
+    const auto write = [&](std::string_view owner, std::string_view now) -> Result<int> {
+        TRY_ASSIGN(const int by_number,
+                   db.execute(copy_from_cache("id IN (SELECT value FROM json_each(?3))"),
+                              {owner, now, json::write(selection.row_numbers)}));
+        TRY_ASSIGN(
+            const int by_identity,
+            db.execute(copy_from_cache("client_main_id IN (SELECT value FROM json_each(?3))"),
                        {owner, now, json::write(selection.identities)}));
-        return {};
+        return by_number + by_identity;
     };
     const std::size_t count = selection.row_numbers.size() + selection.identities.size();
     return add_rows(db, count, count, write);
@@ -173,9 +178,8 @@ Result<CartAddResult> add_cache_ids_to_cart(LocalDb& db, const std::vector<std::
 
 Result<CartAddResult> add_all_cache_to_cart(LocalDb& db) {
     TRY_ASSIGN(const std::int32_t cached, count_cache_clients(db));
-    const auto write = [&](std::string_view owner, std::string_view now) -> Result<> {
-        TRY(db.execute(copy_from_cache("client_main_id <> ''"), {owner, now}));
-        return {};
+    const auto write = [&](std::string_view owner, std::string_view now) -> Result<int> {
+        return db.execute(copy_from_cache("client_main_id <> ''"), {owner, now});
     };
     return add_rows(db, static_cast<std::size_t>(cached), static_cast<std::size_t>(cached), write);
 }

@@ -32,8 +32,9 @@ TEST_F(Cart, IdsNameCachedRowsByNumberOrByIdentity) {
     must(save_cache_batch(db, "", make_customers("c", 1000)));
     EXPECT_THAT(must(add_cache_ids_to_cart(
                     db, {"c5", " c5 ", "", "02", "c1", "none", "9223372036854775808"})),
-                FieldsAre(4, 4, 2, 2, 2));
+                FieldsAre(4, 4, 2, 1, 2)); // c1, named twice, updates once; "none" is neither
     EXPECT_THAT(must(list_cart_ids(db)), ElementsAre("c1", "c5"));
+    EXPECT_THAT(must(add_cache_ids_to_cart(db, {"gone", "also gone"})), FieldsAre(2, 2, 0, 0, 2));
 
     const auto ids = each(make_customers("c", 900), &CacheClientItem::clientMainId);
     EXPECT_THAT(must(add_cache_ids_to_cart(db, ids)), FieldsAre(900, 900, 898, 2, 900));
