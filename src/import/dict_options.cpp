@@ -37,8 +37,10 @@ std::vector<DictItem> usable_dict_options(const std::vector<DictItem>& items) {
     std::vector<DictItem> options;
     for (const DictItem& item : items) {
         const std::string_view label = trim(item.label);
-        if (!label.empty() && label != "全部" && item.code != "ALL") {
-            options.push_back({std::string(trim(item.code)), std::string(label)});
+        // An empty code would store nothing for the agent's value, and call the row a success.
+        const std::string_view code = trim(item.code);
+        if (!label.empty() && label != "全部" && item.code != "ALL" && !code.empty()) {
+            options.push_back({std::string(code), std::string(label)});
         }
     }
     return options;

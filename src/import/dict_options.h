@@ -14,7 +14,7 @@ namespace ostrel {
 /// absent, and is imported as typed.
 using ImportDictMap = std::map<std::string, std::vector<DictItem>, std::less<>>;
 
-/// Trimmed, and without the option that means "any".
+/// Trimmed, and without the option that means "any" or one that has no code.
 std::vector<DictItem> usable_dict_options(const std::vector<DictItem>& items);
 
 ImportDictMap build_import_dict_map(const Dicts& dicts);

@@ -27,9 +27,10 @@ protected:
 
     TempFolder temp;
     const Path path = temp / "a.xlsx";
-    Dicts dicts = {{"cache_filter_gender", {{"ALL", "不限"}, {"M", "男性"}, {"F", " 女性 "}}},
-                   {"cache_filter_marital", {{"0", "全部"}}},
-                   {"cache_filter_edu", {{"1", "A,B"}, {"2", R"(R&D <"x">)"}, {"3", "高中"}}}};
+    Dicts dicts = {
+        {"cache_filter_gender", {{"ALL", "不限"}, {"M", "男性"}, {"", "未知"}, {"F", " 女性 "}}},
+        {"cache_filter_marital", {{"0", "全部"}}},
+        {"cache_filter_edu", {{"1", "A,B"}, {"2", R"(R&D <"x">)"}, {"3", "高中"}}}};
 };
 
 TEST_F(ImportBlanks, TheTemplateHasHeadersTextColumnsAndListsThatFit) {

@@ -81,16 +81,19 @@ TEST_F(ImportReading, RefusesAWorkbookWithNothingToImport) {
 }
 
 TEST_F(ImportReading, TurnsLabelsCodesAndOtherSpellingsIntoCodes) {
-    dicts = {{"cache_filter_gender", {{"ALL", "不限"}, {" M ", " 男 "}, {"F", "M"}, {"X", "a,b"}}},
+    dicts = {{"cache_filter_gender",
+              {{"ALL", "不限"}, {" M ", " 男 "}, {"F", "M"}, {"X", "a,b"}, {" ", "未知"}}},
              {"cache_filter_marital", {{"0", "全部"}}},
              {"cache_filter_edu", {{"3", "大学本科"}}},
              {"cache_filter_pol_status", {{"I", "交费有效"}, {"R", "减额交清"}}}};
     EXPECT_THAT(
-        read({{"人员信息", {"学历|性别|婚姻", "本科|男|随意", "|m", "|M", "|a，b", "大专|不限"}},
+        read({{"人员信息",
+               {"学历|性别|婚姻", "本科|男|随意", "|m", "|M", "|a，b", "大专|不限", "|未知"}},
               {"保单信息", {"状态|保费", "b5", "减额缴清", "本科"}}}),
         ElementsAre("2 < sex=M marital=随意 education=3", "3 < sex=M", "4 < sex=F", "5 < sex=X",
                     "6 < sex=不限 education=大专 性别「不限」不在字典中，请从下拉列表选择",
-                    "2 < status=I", "3 < status=R", StartsWith("4 < status=本科 状态「本科」")));
+                    "7 < sex=未知 性别「未知」不在字典中，请从下拉列表选择", "2 < status=I",
+                    "3 < status=R", StartsWith("4 < status=本科 状态「本科」")));
 }
 
 TEST(ImportRows, ManyAreSharedAmongAtMostEightWorkers) {
