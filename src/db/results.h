@@ -36,8 +36,12 @@ TableSpec results_table();
 /// Replaces the data owner's row of each customer, all or nothing; skips one without an identity.
 Result<> save_detail_results(LocalDb& db, const std::vector<DetailResult>& results);
 
-/// The data owner's results, all or those of one run: newest first, and within one second as saved.
+/// The data owner's results, all or those of one run: the newest save first, each in the order of
+/// its list.
 Result<std::vector<DetailResult>> list_detail_results(LocalDb& db,
                                                       std::optional<std::string_view> order_id);
+
+/// Gives rows from before saves were numbered the numbers that their saves most likely had.
+Result<> number_earlier_saves(LocalDb& db);
 
 } // namespace ostrel

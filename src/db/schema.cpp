@@ -50,6 +50,7 @@ Result<> migrate(LocalDb& db) {
     }
     TRY(translate_sex_codes(db, "cache_clients"));
     TRY(translate_sex_codes(db, "cart_items"));
+    TRY(number_earlier_saves(db));
     return normalize_cust_dict_labels(db);
 }
 

@@ -206,6 +206,27 @@ TEST_F(Opening, AnOldSchemaMigrates) {
                 ElementsAre("男", "女", "Mx"));
 }
 
+TEST_F(Opening, ResultsSavedBeforeTheirOrderWasKeptListAsTheyWereFetched) {
+    write_plain_file({
+        "CREATE TABLE results (owner_uid TEXT, client_main_id TEXT, order_id TEXT, "
+        "fetched_at TEXT, PRIMARY KEY (owner_uid, client_main_id))",
+        "CREATE INDEX idx_results_order ON results (owner_uid, fetched_at DESC)",
+        "INSERT INTO results VALUES ('A', 'x1', 'r1', '2024-05-01 10:00:01'), "
+        "('A', 'x2', 'r1', '2024-05-01 10:00:02'), ('A', 'x3', 'r1', '2024-05-01 10:00:02'), "
+        "('A', 'y1', 'r2', '2024-05-01 10:00:03'), ('A', 'y2', 'r2', '2024-05-01 10:00:04')",
+    });
+    must(open());
+    LocalDb db = must(open());
+    must(set_active_owner(db, "A", ""));
+    must(save_detail_results(db, {{.clientMainId = "z", .orderId = "r1"}}));
+    const auto customers = [&](std::optional<std::string_view> order_id) {
+        return each(must(list_detail_results(db, order_id)), &DetailResult::clientMainId);
+    };
+    EXPECT_THAT(customers(std::nullopt), ElementsAre("z", "y1", "y2", "x1", "x2", "x3"));
+    EXPECT_THAT(customers("r1"), ElementsAre("z", "x1", "x2", "x3"));
+    EXPECT_EQ(must(db.count("sqlite_master WHERE name = 'idx_results_order'")), 0);
+}
+
 TEST_F(Opening, APlainFileIsEncryptedWhereverThatIsInterrupted) {
     int write = 0;
     for (bool killed = true; killed && !HasFailure();) {

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "base/text.h"
 #include "db/results.h"
 #include "support/online.h"
 #include "support/workbook.h"
@@ -166,10 +167,13 @@ TEST_F(Export, WhatCannotBeWrittenOrReadBackIsAFailure) {
     EXPECT_THAT(stored(), SizeIs(3));
     std::filesystem::remove_all(path);
 
-    const auto deny_reading = [](void*, int action, const char* table, const char*, const char*,
-                                 const char*) {
-        return action == SQLITE_READ && table == std::string_view("results") ? SQLITE_DENY
-                                                                             : SQLITE_OK;
+    // The save looks at the results too, but only the read-back takes the stored answers.
+    const auto deny_reading = [](void*, int action, const char* table, const char* column,
+                                 const char*, const char*) {
+        return action == SQLITE_READ && table == std::string_view("results") &&
+                       column == std::string_view("detail_json")
+                   ? SQLITE_DENY
+                   : SQLITE_OK;
     };
     sqlite3_set_authorizer(store()->handle(), deny_reading, nullptr);
     EXPECT_THAT(failure_of(run()), testing::HasSubstr("prohibited"));
@@ -187,10 +191,16 @@ TEST_F(Export, DoesNotStartWithoutACartOrACookie) {
 }
 
 TEST_F(Export, StoredResultsCanBeWrittenAgainByRunOrAllTogether) {
-    const auto persons_in = [&](const Json& order_id) -> Result<std::size_t> {
+    // The customer number of each person, in the sheet's order.
+    const auto persons_in = [&](const Json& order_id) -> Result<std::vector<std::string>> {
         TRY(call(app, "export_results",
                  Json{{"path", path_text(path)}, {"orderId", order_id}}.dump()));
-        return read_workbook(path)[1].rows.size() - 1;
+        const std::vector<std::string> rows = read_workbook(path)[1].rows;
+        std::vector<std::string> numbers;
+        for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
+            numbers.emplace_back(split(*row, '|').at(2));
+        }
+        return numbers;
     };
     EXPECT_EQ(failure_of(persons_in(nullptr)), "没有可导出的结果");
 
@@ -201,8 +211,9 @@ TEST_F(Export, StoredResultsCanBeWrittenAgainByRunOrAllTogether) {
     EXPECT_THAT(read_workbook(path)[1].rows, SizeIs(3));
 
     standins.portal.expire_sessions();
-    EXPECT_EQ(must(persons_in("first")), 1);
-    EXPECT_EQ(must(persons_in("")), 3);
+    EXPECT_THAT(must(persons_in("first")), ElementsAre("009000000001"));
+    // The newest run first, as it fetched them, then whom only the earlier one fetched.
+    EXPECT_THAT(must(persons_in("")), ElementsAre("009000000002", "009000000003", "009000000001"));
     EXPECT_EQ(result_of("fetch_order_details"), Json({{"successCount", 0}, {"failCount", 2}}));
     EXPECT_THAT(failure_of(call(app, "export_order_snapshot", job.payload)),
                 StartsWith("已禁用快照导出"));

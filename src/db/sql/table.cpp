@@ -56,6 +56,9 @@ Result<> ensure_table(LocalDb& db, const TableSpec& table) {
     TRY(create_table(db, table));
     TRY(add_missing_columns(db, table));
     TRY(change_key(db, table));
+    for (const std::string_view index : table.dropped_indexes) {
+        TRY(db.execute(fmt::format("DROP INDEX IF EXISTS {}", index)));
+    }
     for (const IndexSpec& index : table.indexes) {
         TRY(db.execute(fmt::format("CREATE INDEX IF NOT EXISTS {} ON {} ({})", index.name,
                                    table.name, index.columns)));

@@ -31,6 +31,8 @@ struct TableSpec {
     /// The primary key of a table that has no `id`.
     Names key;
     std::vector<IndexSpec> indexes;
+    /// Indexes of an earlier schema that no query uses any more.
+    std::vector<std::string_view> dropped_indexes;
 };
 
 /// Creates the table, or adds what it lacks. A schema has no version number: each step checks for
