@@ -17,10 +17,13 @@ Result<std::vector<SheetSource>> list_sheets(std::string_view bytes, CellStore& 
     if (file.has_stream("EncryptedPackage")) { // an xlsx workbook with a password
         return fail(kNeedsPassword);
     }
-    if (!file.has_stream("Workbook")) {
-        return fail(file.has_stream("Book") ? kTooOld : kNotAWorkbook);
+    // Excel 95 named the stream "Book", and so do some writers of later versions: the records
+    // themselves say which version they are.
+    const std::string_view name = file.has_stream("Workbook") ? "Workbook" : "Book";
+    if (!file.has_stream(name)) {
+        return fail(kNotAWorkbook);
     }
-    TRY_ASSIGN(std::string records, file.read_stream("Workbook"));
+    TRY_ASSIGN(std::string records, file.read_stream(name));
     return list_xls_sheets(std::move(records), store);
 }
 

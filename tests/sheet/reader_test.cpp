@@ -160,6 +160,27 @@ TEST(XlsReader, FollowsTextsAcrossRecordsAndPassesOverCharts) {
     EXPECT_EQ(failure_of(read_records("", "", 0x500)), kTooOld);
 }
 
+/// The mini stream's size, in the top folder's entry, set to 0.
+std::string without_mini_stream(std::string bytes) {
+    constexpr std::size_t kRootSize = 512 + 512 + 120; // behind the header and the table
+    return bytes.replace(kRootSize, 4, 4, '\0');
+}
+
+/// Made byte by byte by tests/support/make_xls.py, as other writers make them.
+TEST(XlsReader, ReadsWhatOtherWritersMake) {
+    const std::string book = read_fixture("xls/book_stream.xls");
+    const std::pair<std::string, const char*> cases[] = {
+        {book, "表: A1=甲|B1=13810000000"},
+        {replace_all(book, "B\0o\0o\0k\0"s, "B\0O\0O\0K\0"s), "表: A1=甲|B1=13810000000"},
+        {read_fixture("xls/no_mini_stream.xls"), "表: A1=甲|B1=13810000000"},
+        {read_fixture("xls/old_formulas.xls"), "表: A1=甲|B1=3|C1=乙丙|D1=TRUE|F1=1.5"},
+    };
+    for (const auto& [bytes, sheet] : cases) {
+        const auto sheets = open_excel_workbook(bytes);
+        EXPECT_THAT(sheets ? described(*sheets) : std::vector{sheets.error()}, ElementsAre(sheet));
+    }
+}
+
 TEST(WorkbookReader, SaysWhyAFileIsNoWorkbook) {
     const std::string xls = read_fixture("xls/values.xls");
     const auto with_stream = [&](std::string_view name) {
@@ -176,7 +197,8 @@ TEST(WorkbookReader, SaysWhyAFileIsNoWorkbook) {
         {must(zip_of_parts("== content.xml")), kNotAWorkbook},
         {with_stream("WordDocument"), kNotAWorkbook},
         {with_stream("EncryptedPackage"), kNeedsPassword},
-        {with_stream("Book"), kTooOld},
+        {read_fixture("xls/excel95.xls"), kTooOld},
+        {without_mini_stream(read_fixture("xls/book_stream.xls")), kDamaged},
     };
     for (const auto& [bytes, failure] : cases) {
         EXPECT_EQ(failure_of(open_excel_workbook(bytes)), kCannotOpen + failure);
@@ -184,7 +206,8 @@ TEST(WorkbookReader, SaysWhyAFileIsNoWorkbook) {
 }
 
 TEST(WorkbookReader, AFileThatIsCutOffIsRefusedUnlessNothingIsLost) {
-    for (const char* const name : {"xls/values.xls", "xls/filled.xls", "xlsx/filled.xlsx"}) {
+    for (const char* const name :
+         {"xls/values.xls", "xls/filled.xls", "xls/no_mini_stream.xls", "xlsx/filled.xlsx"}) {
         const std::string bytes = read_fixture(name);
         const auto whole = described(must(open_excel_workbook(bytes)));
         for (std::size_t size = 0; size < bytes.size(); size += 37) {

@@ -68,7 +68,8 @@ bool CompoundFile::has_stream(std::string_view name) const {
 
 Result<std::string> CompoundFile::read_stream(std::string_view name) const {
     const Stream stream = streams_.at(ascii_lower(name));
-    if (stream.size >= kMiniStreamLimit) {
+    // A writer that keeps no mini stream gives small streams sectors of their own.
+    if (stream.size >= kMiniStreamLimit || mini_stream_.size == 0) {
         return space_.read(stream);
     }
     TRY_ASSIGN(const std::string bytes, space_.read(mini_stream_));

@@ -66,6 +66,7 @@ private:
             case RecordType::BooleanOrError:
                 return read_boolean();
             case RecordType::Formula:
+            case RecordType::OldFormula: // begins as the newer one does
                 return read_formula();
             default:
                 return {};

@@ -24,6 +24,8 @@ enum class RecordType : std::uint16_t {
     BooleanOrError = 0x0205,
     FormulaText = 0x0207,
     ShortNumber = 0x027E,
+    /// The form of Excel 4, which some writers still put in later workbooks.
+    OldFormula = 0x0406,
     Format = 0x041E,
     Begin = 0x0809,
 };
