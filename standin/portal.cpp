@@ -68,12 +68,9 @@ void Portal::add_pages() {
 }
 
 void Portal::add_user_info() {
+    account.share_with(login.origin());
+    account.share_with(sales.origin());
     const auto answer = [this](const Request& request, Response& response) {
-        if (const std::string origin = request.get_header_value("Origin");
-            origin == login.origin() || origin == sales.origin()) {
-            response.set_header("Access-Control-Allow-Origin", origin);
-            response.set_header("Access-Control-Allow-Credentials", "true");
-        }
         const Json user = {{"name", kAgentName}, {"empNo", kAgentNumber}, {"roles", "AGENT"}};
         const Json body = is_signed_in(request) ? Json{{"code", "000000"}, {"data", user}}
                                                 : Json{{"code", "FAILED"}, {"flag", "failed"}};

@@ -54,7 +54,16 @@ void Site::serve(const std::string& route, std::string bytes, std::string type) 
            const Request& /*request*/, Response& response) { response.set_content(bytes, type); });
 }
 
+void Site::share_with(std::string origin) {
+    sharing_.lock()->insert(std::move(origin));
+}
+
 void Site::answer(const Request& request, Response& response) {
+    if (const std::string origin = request.get_header_value("Origin");
+        sharing_.lock()->contains(origin)) {
+        response.set_header("Access-Control-Allow-Origin", origin);
+        response.set_header("Access-Control-Allow-Credentials", "true");
+    }
     const std::string route = request.has_param("s") ? request.get_param_value("s") : request.path;
     if (faults_.apply(route, request, response)) {
         return;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -32,11 +33,15 @@ public:
     /// Answers a GET with these bytes.
     void serve(const std::string& route, std::string bytes, std::string type);
 
+    /// Lets pages of this origin read every answer, with their cookies sent, a test's fault too.
+    void share_with(std::string origin);
+
 private:
     void answer(const Request& request, Response& response);
 
     Faults& faults_;
     Guarded<std::map<std::string, Handler>> routes_;
+    Guarded<std::set<std::string, std::less<>>> sharing_;
     httplib::Server server_;
     std::string origin_;
     std::thread listener_;

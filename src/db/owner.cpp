@@ -10,6 +10,7 @@ namespace {
 constexpr std::string_view kActiveOwnerUid = "active_owner_uid";
 constexpr std::string_view kActiveOwnerName = "active_owner_name";
 constexpr std::string_view kLastOwnerUid = "last_owner_uid";
+constexpr std::string_view kLastOwnerName = "last_owner_name";
 
 constexpr std::string_view kDataOwnerTables[] = {
     "todo_items", "cust_customers", "cust_policies", "cust_plans", "cust_beneficiaries", "results",
@@ -55,6 +56,19 @@ std::string data_owner_uid(LocalDb& db) {
     return std::string(kLocalOwner);
 }
 
+Result<KnownAgent> known_agent(LocalDb& db) {
+    KnownAgent agent;
+    TRY_ASSIGN(agent.uid, signed_in_owner_uid(db));
+    agent.is_signed_in = !agent.uid.empty();
+    if (!agent.is_signed_in) {
+        TRY_ASSIGN(agent.uid, kv_get_text(db, kLastOwnerUid));
+    }
+    TRY_ASSIGN(agent.name, kv_get_text(db, agent.is_signed_in ? kActiveOwnerName : kLastOwnerName));
+    agent.uid = std::string(trim(agent.uid));
+    agent.name = std::string(trim(agent.name));
+    return agent;
+}
+
 Result<> set_active_owner(LocalDb& db, std::string_view uid, std::string_view name) {
     uid = trim(uid);
     TRY_ASSIGN(Transaction transaction, Transaction::begin(db));
@@ -62,6 +76,7 @@ Result<> set_active_owner(LocalDb& db, std::string_view uid, std::string_view na
     TRY(kv_set(db, kActiveOwnerName, trim(name)));
     if (!uid.empty()) {
         TRY(kv_set(db, kLastOwnerUid, uid));
+        TRY(kv_set(db, kLastOwnerName, trim(name)));
         TRY(take_over_local_rows(db, uid));
     }
     return transaction.commit();

@@ -24,6 +24,16 @@ Result<std::string> require_signed_in_owner(LocalDb& db);
 /// The signed-in agent, else the last one, else `kLocalOwner`.
 std::string data_owner_uid(LocalDb& db);
 
+struct KnownAgent {
+    /// Empty when no agent has signed in yet.
+    std::string uid;
+    std::string name;
+    bool is_signed_in = false;
+};
+
+/// The agent signed in now, else the one signed in last.
+Result<KnownAgent> known_agent(LocalDb& db);
+
 /// Signs the agent in, who also takes over what was made as `kLocalOwner`. An empty `uid` signs
 /// out.
 Result<> set_active_owner(LocalDb& db, std::string_view uid, std::string_view name);

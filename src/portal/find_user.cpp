@@ -16,23 +16,34 @@ using namespace std::chrono_literals;
 /// A longer answer that holds "err" is the portal's, and not the script's report of an exception.
 constexpr std::size_t kShortestAnswerWithErr = 280;
 
-Result<FoundUser> from_answer(std::string url, std::string answer) {
-    TRY_ASSIGN(PortalUser user, parse_portal_user_info(answer));
-    return FoundUser{std::move(user), std::move(url), std::move(answer)};
-}
-
-Result<FoundUser> ask_in_page(const PortalPage& page, const AppConfig& config) {
-    std::string url = user_info_url(config);
-    TRY_ASSIGN(std::string answer,
-               page.eval_biz_async_script(script_call(kUserInfoScript, {json::write(url)})));
-    if (contains(answer, R"("err")") && answer.size() < kShortestAnswerWithErr) {
-        return fail("页面 fetch 用户信息失败: {}", answer);
+/// Whatever the portal answered, even a failed response, is its word on who is signed in.
+UserSearch from_answer(std::string url, std::string answer) {
+    Result<PortalUser> user = parse_portal_user_info(answer);
+    if (!user) {
+        return {fail(user.error()), true};
     }
-    return from_answer(std::move(url), std::move(answer));
+    return {FoundUser{std::move(*user), std::move(url), std::move(answer)}};
 }
 
-Result<FoundUser> ask_natively(const AppConfig& config, std::string_view cookie) {
-    TRY_ASSIGN(HttpClient client, HttpClient::create({.timeout = 12s, .max_redirects = 5}));
+UserSearch ask_in_page(const PortalPage& page, const AppConfig& config) {
+    std::string url = user_info_url(config);
+    Result<std::string> answer =
+        page.eval_biz_async_script(script_call(kUserInfoScript, {json::write(url)}));
+    if (!answer) {
+        return {fail(answer.error())};
+    }
+    if (contains(*answer, R"("err")") && answer->size() < kShortestAnswerWithErr) {
+        return {fail("页面 fetch 用户信息失败: {}", *answer)};
+    }
+    return from_answer(std::move(url), std::move(*answer));
+}
+
+UserSearch ask_natively(const AppConfig& config, std::string_view cookie) {
+    Result<HttpClient> created = HttpClient::create({.timeout = 12s, .max_redirects = 5});
+    if (!created) {
+        return {fail(created.error())};
+    }
+    HttpClient& client = *created;
     const HttpRequest request{
         .url = user_info_url(config),
         .headers = {{"Cookie", std::string(cookie), true},
@@ -43,12 +54,12 @@ Result<FoundUser> ask_natively(const AppConfig& config, std::string_view cookie)
     HttpClient::Outcome response = client.send(request);
     if (!response) {
         const auto& [kind, text] = response.error();
-        return kind == HttpFailure::Kind::Read ? fail(text)
-                                               : fail("原生请求用户信息失败: {}", text);
+        return {kind == HttpFailure::Kind::Read ? fail(text)
+                                                : fail("原生请求用户信息失败: {}", text)};
     }
     Result<std::string> answer = std::move(*response).into_body();
     if (!answer) {
-        return fail("用户信息 {}", answer.error());
+        return {fail("用户信息 {}", answer.error())};
     }
     return from_answer(request.url, repair_utf8(std::move(*answer)));
 }
@@ -64,41 +75,51 @@ Result<FoundUser> read_page_text(const PortalPage& page) {
         return fail(
             std::string(profile["reason"].is_string() ? profile["reason"].string() : "dom"));
     }
-    const std::string_view name = profile["name"].string();
-    const std::string_view emp_no = profile["empNo"].string();
-    if (name.empty() && emp_no.empty()) {
+    PageProfile read{
+        .name = std::string(profile["name"].string()),
+        .empNo = std::string(profile["empNo"].string()),
+        .is_labelled = profile["labelled"].is_true(),
+    };
+    if (read.name.empty() && read.empNo.empty()) {
         return fail("dom-empty");
     }
     return FoundUser{
-        .user = {std::string(name), std::string(emp_no)},
+        .user = {read.name, read.empNo},
         .url = "dom://biz-profile",
         .answer = fmt::format(R"({{"code":"000000","source":"dom","empNo":{}}})",
-                              json::write(emp_no.empty() ? name : emp_no)),
-        .is_from_page_text = true,
+                              json::write(read.empNo.empty() ? read.name : read.empNo)),
+        .page_text = read,
     };
 }
 
 } // namespace
 
-Result<FoundUser> find_portal_user(const PortalPage& page, const AppConfig& config,
-                                   std::string_view cookie) {
-    Result<FoundUser> found = ask_in_page(page, config);
-    if (found) {
-        return found;
+UserSearch find_portal_user(const PortalPage& page, const AppConfig& config,
+                            std::string_view cookie) {
+    UserSearch search = ask_in_page(page, config);
+    if (search.found) {
+        return search;
     }
-    std::string reasons = found.error();
+    std::string reasons = search.found.error();
+    bool is_denied = search.is_denied;
 
     if (!is_blank(cookie)) {
-        if (found = ask_natively(config, cookie); found) {
-            return found;
+        if (search = ask_natively(config, cookie); search.found) {
+            return search;
         }
-        reasons += "; " + found.error();
+        reasons += "; " + search.found.error();
+        is_denied = is_denied || search.is_denied;
     }
 
-    if (found = read_page_text(page); found) {
-        return found;
+    // A page that still shows the agent after the session ended says nothing against the portal.
+    if (is_denied) {
+        return {fail(reasons), true};
     }
-    return fail("{}; dom:{}", reasons, found.error());
+    Result<FoundUser> read = read_page_text(page);
+    if (!read) {
+        return {fail("{}; dom:{}", reasons, read.error())};
+    }
+    return {std::move(read)};
 }
 
 } // namespace ostrel

@@ -6,6 +6,7 @@
 #include "portal/addresses.h"
 #include "portal/cookies.h"
 #include "portal/find_user.h"
+#include "portal/page_agent.h"
 #include "portal/scripts.h"
 #include "shop/session.h"
 
@@ -22,21 +23,21 @@ PortalCookieHeaders cookies_of(PortalView& view, const PortalPage& page, const A
     return is_blank(readable) ? PortalCookieHeaders() : PortalCookieHeaders{readable, readable};
 }
 
-/// As against a time-out or a lost connection, after which the stored cookie may still be good.
-bool portal_denied(std::string_view reasons) {
-    return contains_any(reasons, {kSignedOut, "非成功码", "缺少姓名"});
+/// Whom the portal named; or, after no answer from it, whom the page's text can vouch for.
+Result<PortalUser> settle_user(LocalDb& db, const FoundUser& found) {
+    if (!found.page_text) {
+        return found.user;
+    }
+    TRY_ASSIGN(const KnownAgent known, known_agent(db));
+    return page_agent(*found.page_text, known);
 }
 
-Result<> switch_owner(LocalDb& db, std::string_view owner, const FoundUser& found) {
+Result<> switch_owner(LocalDb& db, std::string_view owner, std::string_view name) {
     TRY_ASSIGN(const std::string previous, signed_in_owner_uid(db));
     if (!previous.empty() && previous != trim(owner)) {
-        // On a page, any telephone number can pass for an employee's.
-        if (found.is_from_page_text) {
-            return fail("页面上的用户与已登录用户不一致");
-        }
         TRY(clear_session(db)); // or a failed login to the service would leave the other's session
     }
-    return set_active_owner(db, owner, found.user.name);
+    return set_active_owner(db, owner, name);
 }
 
 } // namespace
@@ -48,28 +49,35 @@ BizLoginStatus probe_biz_login(const PortalAccess& portal, PortalView& view,
 
     const PortalPage page(view, portal.config);
     const PortalCookieHeaders cookies = cookies_of(view, page, portal.config);
-    const Result<FoundUser> found = find_portal_user(page, portal.config, cookies.ams);
+    const UserSearch search = find_portal_user(page, portal.config, cookies.ams);
     if (is_outdated()) {
         return {.error = std::string(kSignedOut)};
     }
-    if (!found) {
-        if (portal_denied(found.error())) {
+    if (!search.found) {
+        if (search.is_denied) {
             (void)kv_set(*portal.db.lock(), kBizCookie, "");
             portal.dump.reset_dump_dir();
         }
-        return {.error = found.error(), .cookie = cookies.all};
+        return {.error = search.found.error(), .cookie = cookies.all};
     }
 
-    const PortalUser& user = found->user;
-    const std::string& owner = user.empNo.empty() ? user.name : user.empNo;
+    const FoundUser& found = *search.found;
+    PortalUser user;
+    std::string owner;
     {
         const auto db = portal.db.lock();
         if (is_outdated()) {
             return {.error = std::string(kSignedOut)};
         }
+        Result<PortalUser> settled = settle_user(*db, found);
+        if (!settled) {
+            return {.error = settled.error(), .cookie = cookies.all};
+        }
+        user = std::move(*settled);
+        owner = user.empNo.empty() ? user.name : user.empNo;
         // The owner first: with the cookie alone, this agent's customers would land among the
         // previous agent's rows.
-        if (const Result<> switched = switch_owner(*db, owner, *found); !switched) {
+        if (const Result<> switched = switch_owner(*db, owner, user.name); !switched) {
             return {.error = switched.error(), .cookie = cookies.all};
         }
         if (!cookies.all.empty()) {
@@ -77,7 +85,7 @@ BizLoginStatus probe_biz_login(const PortalAccess& portal, PortalView& view,
         }
     }
 
-    portal.dump.start_http_dump_session(user.empNo, found->url, found->answer);
+    portal.dump.start_http_dump_session(user.empNo, found.url, found.answer);
 
     const Result<ShopSession> session = shop_desktop_login(shop, owner, user.name, user.empNo);
     const auto db = portal.db.lock();

@@ -47,7 +47,7 @@ test('signs in, collects, and signs out for good', async ({
   await expect.poll(events).toEqual([['biz-url-changed', expect.stringMatching(/#\/login$/)]]);
   expect(await program.invoke('probe_biz_login')).toMatchObject({
     loggedIn: false,
-    error: '未登录; dom:no-logout',
+    error: '未登录',
   });
 
   const view = await scan(desktop, program);
@@ -113,10 +113,75 @@ test('finds the agent by the page alone, and by its text', async ({
   await view.evaluate(() => document.body.replaceChildren());
   expect(await program.invoke('probe_biz_login')).toMatchObject({
     loggedIn: false,
-    error: '页面 fetch 用户信息失败: {"err":"Failed to fetch"}; 用户信息 HTTP 500; dom:no-logout',
+    error: '页面 fetch 用户信息失败: {"err":"HTTP 500"}; 用户信息 HTTP 500; dom:no-logout',
   });
   const slots = () => Object.keys(window).filter((key) => key.startsWith('__ostrelSlot'));
   expect(await view.evaluate(slots)).toEqual([]);
+});
+
+test('the page names a new agent only by a labelled number', async ({
+  desktop,
+  online: program,
+  standins,
+}) => {
+  const route = 'queryUserInfoAndScore.dhtml';
+  const unlabelled = { loggedIn: false, error: '页面上的用户未标明工号' };
+  const showOnly = (view: Page, html: string) =>
+    view.evaluate((inner) => {
+      document.body.innerHTML = inner;
+    }, html);
+
+  // Nobody has signed in here yet, and the portal cannot be asked.
+  const first = await scan(desktop, program);
+  await standins.control('fault', { route, status: 500 });
+  expect(await program.invoke('probe_biz_login')).toMatchObject(unlabelled);
+  await showOnly(
+    first,
+    '<header><span>欢迎您</span><a>退出</a></header>' +
+      '<table><tr><td>王芳</td><td>13912345678</td></tr></table>',
+  );
+  expect(await program.invoke('probe_biz_login')).toMatchObject(unlabelled);
+  expect(await program.failure('db_add_all_cache_to_cart')).toBe('请先登录');
+
+  // A name beside the sign-out and a number on its own confirm the agent who signed in last.
+  await standins.control('clear');
+  expect(await program.invoke('probe_biz_login')).toMatchObject({ ...AGENT, roles: 'AGENT' });
+  await program.invoke('shop_logout');
+  await scan(desktop, program);
+  await standins.control('fault', { route, status: 500 });
+  expect(await program.invoke('probe_biz_login')).toMatchObject({
+    loggedIn: true,
+    ...AGENT,
+    roles: '',
+  });
+
+  // After a sign-out, a number that the page labels names another agent; a greeting is no name.
+  await program.invoke('shop_logout');
+  await showOnly(
+    await scan(desktop, program),
+    '<p><span>欢迎您</span><span>李四</span></p><p><span>工号</span><span>400123456</span><a>退出</a></p>',
+  );
+  expect(await program.invoke('probe_biz_login')).toMatchObject({
+    loggedIn: true,
+    name: '李四',
+    empNo: '400123456',
+  });
+});
+
+test('ends signed out when the portal says so, whatever its page still shows', async ({
+  desktop,
+  online: program,
+  standins,
+}) => {
+  await scan(desktop, program);
+  expect(await program.invoke('probe_biz_login')).toMatchObject({ loggedIn: true });
+
+  await standins.control('expire');
+  expect(await program.invoke('probe_biz_login')).toMatchObject({
+    loggedIn: false,
+    error: '未登录; 未登录',
+  });
+  expect(await program.invoke('get_biz_cookie')).toBe('');
 });
 
 test('a page that imitates the portal gets nowhere', async ({ online: program }) => {
