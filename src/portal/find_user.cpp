@@ -16,11 +16,13 @@ using namespace std::chrono_literals;
 /// A longer answer that holds "err" is the portal's, and not the script's report of an exception.
 constexpr std::size_t kShortestAnswerWithErr = 280;
 
-/// Whatever the portal answered, even a failed response, is its word on who is signed in.
+/// Whatever the portal answered, even a failed response, is its word on who is signed in; but a
+/// text that is no JSON at all, such as a gateway's error page, is no answer of the portal's.
 UserSearch from_answer(std::string url, std::string answer) {
     Result<PortalUser> user = parse_portal_user_info(answer);
     if (!user) {
-        return {fail(user.error()), true};
+        const bool is_denied = is_blank(answer) || json::Document::parse(answer).has_value();
+        return {fail(user.error()), is_denied};
     }
     return {FoundUser{std::move(*user), std::move(url), std::move(answer)}};
 }

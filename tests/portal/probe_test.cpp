@@ -123,6 +123,16 @@ TEST_F(Probe, APageNamesANewAgentOnlyByANumberThatItLabels) {
     EXPECT_EQ(todo_owner(), standin::kAgentNumber);
 }
 
+TEST_F(Probe, AnAnswerThatIsNoJsonLeavesItToThePage) {
+    const std::string cookie = scan();
+    EXPECT_EQ(result_of("probe_biz_login")["loggedIn"], true);
+    show_on_page(R"({"ok":true,"name":"苏晚晴","empNo":"900100200","labelled":true})");
+    standins.faults.intercept(kUserInfo, answer_with(200, "<html><body>系统繁忙</body></html>"));
+    EXPECT_EQ(result_of("probe_biz_login")["loggedIn"], true);
+    EXPECT_EQ(page_readings, 1);
+    EXPECT_EQ(result_of("get_biz_cookie"), cookie);
+}
+
 TEST_F(Probe, APortalThatSaysNoOutvotesAPageThatStillShowsTheAgent) {
     const std::pair<std::function<void()>, std::string_view> denials[] = {
         {[&] { standins.portal.expire_sessions(); }, "未登录"},
