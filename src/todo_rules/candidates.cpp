@@ -61,10 +61,14 @@ TodoCandidate builtin_beneficiary_todo(std::string_view contact_name,
 }
 
 std::vector<TodoCandidate> sort_todo_candidates(std::vector<TodoCandidate> candidates) {
-    std::set<std::pair<std::string, std::string>> seen;
+    // The texts name only the person, so two namesakes differ by their links alone.
+    std::set<std::tuple<std::string, std::string, std::string, std::int64_t>> seen;
     std::vector<TodoCandidate> distinct;
     for (TodoCandidate& todo : candidates) {
-        if (seen.emplace(todo.classifyCode, todo.subItem).second) {
+        const bool linked = todo.is_linked();
+        if (seen.emplace(todo.classifyCode, todo.subItem, linked ? todo.dataType : "",
+                         linked ? todo.dataId : 0)
+                .second) {
             distinct.push_back(std::move(todo));
         }
     }

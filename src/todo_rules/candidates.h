@@ -13,7 +13,8 @@ namespace ostrel {
 struct TodoCandidate {
     std::string contactName;
     std::string contactPhone;
-    /// The to-do's text. With `classifyCode`, it says whether two to-dos are the same.
+    /// The to-do's text. With `classifyCode`, and the link when there is one, it says whether two
+    /// to-dos are the same.
     std::string subItem;
     std::string classifyCode;
     /// The kind and id of the profile row that it concerns, for the caller to fill in.
@@ -33,7 +34,8 @@ TodoCandidate builtin_beneficiary_todo(std::string_view contact_name,
                                        std::string_view contact_phone, std::string_view plan_name,
                                        std::string_view pol_no);
 
-/// Keeps the first of each that is repeated, and orders them by kind, contact and text.
+/// Keeps the first of each that is repeated (the same kind, text and link), and orders them by
+/// kind, contact and text.
 std::vector<TodoCandidate> sort_todo_candidates(std::vector<TodoCandidate> candidates);
 
 } // namespace ostrel

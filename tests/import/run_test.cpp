@@ -4,7 +4,9 @@
 
 #include <sqlite3.h>
 
+#include "db/customers/links.h"
 #include "db/customers/save.h"
+#include "db/todos.h"
 #include "import/result.h"
 #include "import/save.h"
 #include "sheet/reader.h"
@@ -155,6 +157,29 @@ TEST_F(ImportRunTest, ABenefitLeftToTheLegalHeirsIsATodoForWhoeverCanBeReached) 
     EXPECT_THAT(stored("todo_items", "data_type, data_id, contact_name, contact_phone"),
                 testing::UnorderedElementsAre("beneficiary 1 丁 ", "beneficiary 2 甲 131",
                                               "beneficiary 3 甲 13800000001", "beneficiary 4 丙 "));
+}
+
+TEST_F(ImportRunTest, NamesakesGetATodoEachThatOpensTheirOwnProfile) {
+    const std::vector<TextSheet> sheets = {
+        {"人员信息", {"姓名|证件号码|证件有效期", "张三|I1|2020-01-01", "张三|I2|2020-01-01"}}};
+    import(sheets);
+    EXPECT_EQ(end.progress.todoAdded, 4);
+    const auto opened = [&] {
+        Lines lines;
+        auto store = db.lock();
+        for (const TodoItem& todo : must(list_todos(*store))) {
+            const auto customer = must(find_todo_customer_id(*store, todo.dataType, todo.dataId));
+            lines.push_back(fmt::format("{} {}", todo.classifyCode, customer.value_or(0)));
+        }
+        return lines;
+    };
+    EXPECT_THAT(opened(), testing::UnorderedElementsAre("phone_incomplete 1", "phone_incomplete 2",
+                                                        "id_expire_before_export 1",
+                                                        "id_expire_before_export 2"));
+
+    import(sheets);
+    EXPECT_EQ(end.progress.todoAdded, 0);
+    EXPECT_EQ(opened().size(), 4);
 }
 
 TEST_F(ImportRunTest, TheResultCopiesEverySheetAndSumsUp) {

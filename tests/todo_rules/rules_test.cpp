@@ -76,9 +76,15 @@ TEST(BuiltinTodos, AreOrderedByKindThenByBytesAndKeptOnce) {
         {"张", "6", "c", "phone_incomplete"},
         {"张", "7", "b", "phone_incomplete"},
         {"Z", "8", "d", "phone_incomplete"},
+        {"张", "9", "c", "phone_incomplete", "customer", 1},
+        {"张", "10", "c", "phone_incomplete", "customer", 1},
+        {"张", "11", "c", "phone_incomplete", "beneficiary", 1},
+        {"张", "12", "c", "phone_incomplete", "customer", 0},
     });
     EXPECT_THAT(each(sorted, &TodoCandidate::contactPhone),
-                ElementsAre("8", "7", "6", "3", "4", "2", "1"));
+                ElementsAre("8", "7", "6", "9", "11", "3", "4", "2", "1"));
+    EXPECT_EQ(each(sort_todo_candidates(sorted), &TodoCandidate::contactPhone),
+              each(sorted, &TodoCandidate::contactPhone));
 }
 
 } // namespace

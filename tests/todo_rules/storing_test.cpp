@@ -35,16 +35,20 @@ protected:
 
 TEST_F(TodoStoring, AKnownTodoOnlyGainsTheLinkThatItLacked) {
     EXPECT_EQ(
-        must(link_todos_to_customers(db, {proposal("b", 2), proposal("a"), proposal("a", 9)})), 2);
-    TodoItem first = must(list_todos(db)).back();
+        must(link_todos_to_customers(db, {proposal("b", 2), proposal("a"), proposal("b", 2)})), 2);
+    TodoItem first = must(list_todos(db)).front();
     EXPECT_EQ(first.categoryCode + ' ' + first.urgencyCode, "policy_review critical");
     EXPECT_EQ(must(db.count("todo_items WHERE is_manual")), 0);
     first.statusCode = "done";
     must(upsert_todo(db, first));
 
-    EXPECT_EQ(
-        must(link_todos_to_customers(db, {proposal("a", 5), proposal("b", 6), proposal("c")})), 1);
-    EXPECT_THAT(listed(), ElementsAre("c open 0", "b open 2", "a done 5"));
+    // The texts name only the person: the same text for another profile row is a namesake's.
+    EXPECT_EQ(must(link_todos_to_customers(
+                  db, {proposal("a", 5), proposal("a", 7), proposal("b"), proposal("b", 2),
+                       proposal("b", 6), proposal("c"), proposal("c", 8)})),
+              3);
+    EXPECT_THAT(listed(), ElementsAre("c open 8", "b open 6", "a open 7", "b done 2", "a open 5"));
+    EXPECT_EQ(must(link_todos_to_customers(db, {proposal("a", 7), proposal("c")})), 0);
 
     sign_in("B");
     EXPECT_EQ(must(link_todos_to_customers(db, {proposal("a")})), 1);
