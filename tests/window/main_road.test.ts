@@ -7,6 +7,8 @@ import type { CacheClientItem } from '../../web/src/api/collect';
 import { test } from './support/fixtures';
 import { walkMainRoad } from './support/road';
 import { AGENT } from './support/standins';
+import type { Ui } from './support/ui';
+import { until } from './support/until';
 
 test('from the login page to a workbook, by mouse', async ({ desktop, home, open }) => {
   const ui = await open();
@@ -93,4 +95,113 @@ test('the portal follows its placeholder, and what was dragged stays', async ({
   expect(await second.pointOf(await second.find('购物车'))).toEqual([cartX - 100, cartY - 200]);
   await second.click('购物车', '去登录', '主页');
   await second.see('待办看板');
+});
+
+const LARGE = { width: 1360, height: 800 };
+const SMALL = { width: 1100, height: 640 };
+
+async function resize(ui: Ui, { width, height }: typeof LARGE) {
+  ui.desktop.xdotool('windowsize', ui.program.windowId, width, height);
+  await until(async () => {
+    expect(await ui.page.evaluate(() => [innerWidth, innerHeight])).toEqual([width, height]);
+  });
+}
+
+/**
+ * What the agent could click, type in or scroll under the cart button, with every scroll of the page
+ * at its start and then at its end; null while the button is not shown. The portal view lies over
+ * its placeholder, so that counts as a control.
+ */
+async function underCart(ui: Ui): Promise<string[] | null> {
+  const found = new Set<string>();
+  for (const end of [false, true]) {
+    const under = await ui.page.evaluate(async (end) => {
+      const scrollers = [...document.querySelectorAll<HTMLElement>('*')].filter((element) => {
+        const { overflowX, overflowY } = getComputedStyle(element);
+        const scrolls = (overflow: string) => overflow === 'auto' || overflow === 'scroll';
+        return (
+          (scrolls(overflowY) && element.scrollHeight > element.clientHeight) ||
+          (scrolls(overflowX) && element.scrollWidth > element.clientWidth)
+        );
+      });
+      for (const scroller of scrollers) {
+        scroller.scrollTop = end ? scroller.scrollHeight : 0;
+        scroller.scrollLeft = end ? scroller.scrollWidth : 0;
+      }
+      await new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn)));
+
+      const cart = document.querySelector<HTMLElement>('.fab-cart');
+      if (!cart || cart.getClientRects().length === 0) return null;
+      const { left, top, right, bottom } = cart.getBoundingClientRect();
+      const names = new Set<string>();
+      cart.style.pointerEvents = 'none';
+      for (let y = Math.floor(top); y < bottom; y++) {
+        for (let x = Math.floor(left); x < right; x++) {
+          const hit = document.elementFromPoint(x + 0.5, y + 0.5);
+          if (!hit) continue;
+          const control = hit.closest<HTMLElement>(
+            'a[href], button, input, select, textarea, label, summary, [contenteditable], ' +
+              '[role=button], [role=checkbox], [role=link], [role=option], [role=separator], ' +
+              '[role=slider], [role=tab], [tabindex]:not([tabindex="-1"])',
+          );
+          if (control) names.add(control.getAttribute('aria-label') ?? control.innerText.trim());
+          if (hit.closest('.home-classic__placeholder')) names.add('the portal view');
+          if (!scrollers.includes(hit as HTMLElement)) continue;
+          // A point that lies in a scroller but outside its client area and borders is on its bar.
+          const box = hit.getBoundingClientRect();
+          const style = getComputedStyle(hit);
+          const clientRight = box.left + hit.clientLeft + hit.clientWidth;
+          const clientBottom = box.top + hit.clientTop + hit.clientHeight;
+          const onBar =
+            (x >= clientRight && x < box.right - parseFloat(style.borderRightWidth)) ||
+            (y >= clientBottom && y < box.bottom - parseFloat(style.borderBottomWidth));
+          if (onBar) names.add(`the scroll bar of .${hit.className}`);
+        }
+      }
+      cart.style.pointerEvents = '';
+      return [...names];
+    }, end);
+    if (!under) return null;
+    for (const name of under) found.add(name);
+  }
+  return [...found];
+}
+
+test('the cart button at its default place covers no control of any page', async ({
+  desktop,
+  open,
+  updates,
+}) => {
+  await updates.announce('optional');
+  const ui = await open();
+  // Signing in, with the update card, then collecting, one size after the other and back.
+  for (const size of [LARGE, SMALL]) {
+    await resize(ui, size);
+    await ui.loginPage();
+    await ui.see('版本说明');
+    expect(await underCart(ui), `at ${size.width}`).toEqual([]);
+  }
+  await ui.collect();
+  for (const size of [SMALL, LARGE]) {
+    await resize(ui, size);
+    await ui.see('筛选后');
+    expect(await underCart(ui), `at ${size.width}`).toEqual([]);
+  }
+  for (const [page, text] of [
+    ['主页', '待办看板'],
+    ['待办事项', '新增行'],
+    ['客户资料', '导入'],
+  ] as const) {
+    await ui.click(page);
+    await ui.see(text);
+    expect((await underCart(ui)) ?? [], page).toEqual([]);
+  }
+
+  // A place that was put does not follow the corner.
+  await ui.click('采集数据');
+  const [x, y] = await ui.pointOf(await ui.find('购物车'));
+  await desktop.drag([x, y], [x - 300, y - 200]);
+  await resize(ui, SMALL);
+  await resize(ui, LARGE);
+  expect(await ui.pointOf(await ui.find('购物车'))).toEqual([x - 300, y - 200]);
 });

@@ -29,8 +29,12 @@ function clamped({ x, y }: FabCartPos, home: boolean): FabCartPos {
   };
 }
 
+/**
+ * The window's bottom bar is the one strip that holds no control on any page, so the button rests on
+ * it, as low as the margin lets it; any higher, it would cover the last buttons of a page.
+ */
 const default_position = (home: boolean) =>
-  clamped({ x: innerWidth - SIZE - 22, y: innerHeight - SIZE - 56 }, home);
+  clamped({ x: innerWidth - SIZE - 22, y: innerHeight - SIZE - MARGIN }, home);
 
 function locally_stored(): FabCartPos | undefined {
   const { x, y } = members_of(read_stored(STORAGE_KEY));
@@ -39,33 +43,48 @@ function locally_stored(): FabCartPos | undefined {
 
 const save = ({ x, y }: FabCartPos) => void ui_save_fab_cart_pos(x, y).catch(ignore);
 
-/** Where the cart button is shown. It returns to where it was put when the window has room again. */
+/**
+ * Where the cart button is shown. Until the agent puts it somewhere it keeps to the window's corner,
+ * whatever the window's size; a place that was put returns when the window has room for it again.
+ */
 export class FabPosition extends Store<FabCartPos> {
-  private committed: FabCartPos;
+  /** Where the agent put it; none while it is at its default place. */
+  private committed: FabCartPos | undefined;
   private readonly saveTimer = new Timer();
 
   constructor(private readonly isHome: () => boolean) {
     super(default_position(isHome()));
-    this.committed = this.state;
   }
 
+  /** A default place is not written, so that the next start finds the corner of its own window. */
   async restore() {
     const kept = await ui_load_fab_cart_pos().catch(ignore);
     const least = top_left(this.isHome());
-    const isAcceptable = kept && kept.x >= least.x - 1 && kept.y >= least.y - 1;
-    this.take(isAcceptable ? kept : (locally_stored() ?? default_position(this.isHome())));
-    if (!isAcceptable) save(this.committed);
+    if (kept && kept.x >= least.x - 1 && kept.y >= least.y - 1) {
+      this.take(kept);
+      return;
+    }
+    const local = locally_stored();
+    if (local) save(this.take(local));
+    else this.set(default_position(this.isHome()));
   }
 
   followWindow() {
-    this.moveTo(this.committed);
+    if (!has_room()) return;
+    this.set(
+      this.committed ? clamped(this.committed, this.isHome()) : default_position(this.isHome()),
+    );
   }
 
   followModule() {
     if (!has_room()) return;
+    if (!this.committed) {
+      this.set(default_position(this.isHome()));
+      return;
+    }
     const { x, y } = this.state;
-    this.take({ x, y });
-    if (this.isHome() && (this.state.x !== x || this.state.y !== y)) save(this.committed);
+    const put = this.take({ x, y });
+    if (this.isHome() && (put.x !== x || put.y !== y)) save(put);
   }
 
   /** On the screen only. */
@@ -75,13 +94,15 @@ export class FabPosition extends Store<FabCartPos> {
 
   commit() {
     if (!has_room()) return;
-    this.take(this.state);
-    write_stored(STORAGE_KEY, JSON.stringify(this.committed));
-    this.saveTimer.start(SAVE_DELAY_MS, () => save(this.committed));
+    const put = this.take(this.state);
+    write_stored(STORAGE_KEY, JSON.stringify(put));
+    this.saveTimer.start(SAVE_DELAY_MS, () => save(put));
   }
 
-  private take(position: FabCartPos) {
-    this.committed = clamped(position, this.isHome());
-    this.set(this.committed);
+  private take(position: FabCartPos): FabCartPos {
+    const put = clamped(position, this.isHome());
+    this.committed = put;
+    this.set(put);
+    return put;
   }
 }
