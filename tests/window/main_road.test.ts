@@ -107,6 +107,51 @@ async function resize(ui: Ui, { width, height }: typeof LARGE) {
   });
 }
 
+const CONTROLS =
+  'a[href], button, input, select, textarea, label, summary, [contenteditable], [role=button], ' +
+  '[role=checkbox], [role=link], [role=option], [role=separator], [role=slider], [role=tab], ' +
+  '[tabindex]:not([tabindex="-1"])';
+
+// The two functions below run in the page, so they use nothing from outside.
+
+/** Scrolls everything that scrolls to its start, or to its end. Answers once it is drawn. */
+async function scrollEverything(end: boolean) {
+  for (const element of document.querySelectorAll<HTMLElement>('*')) {
+    element.scrollTop = end ? element.scrollHeight : 0;
+    element.scrollLeft = end ? element.scrollWidth : 0;
+  }
+  await new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn)));
+}
+
+/** What lies under the cart button at any of its pixels; null while the button is not shown. */
+function namesUnderCart(controls: string): string[] | null {
+  const cart = document.querySelector<HTMLElement>('.fab-cart');
+  if (!cart || cart.getClientRects().length === 0) return null;
+  const { left, top, right, bottom } = cart.getBoundingClientRect();
+  const names = new Set<string>();
+  cart.style.pointerEvents = 'none';
+  for (let y = Math.floor(top); y < bottom; y++) {
+    for (let x = Math.floor(left); x < right; x++) {
+      const hit = document.elementFromPoint(x + 0.5, y + 0.5);
+      if (!(hit instanceof HTMLElement)) continue;
+      const control = hit.closest<HTMLElement>(controls);
+      if (control) names.add(control.getAttribute('aria-label') ?? control.innerText.trim());
+      if (hit.closest('.home-classic__placeholder')) names.add('the portal view');
+      // A point of an element beyond its client area and inside its borders is on a scroll bar.
+      const box = hit.getBoundingClientRect();
+      const { borderRightWidth, borderBottomWidth } = getComputedStyle(hit);
+      const onBar =
+        (x >= box.left + hit.clientLeft + hit.clientWidth &&
+          x < box.right - parseFloat(borderRightWidth)) ||
+        (y >= box.top + hit.clientTop + hit.clientHeight &&
+          y < box.bottom - parseFloat(borderBottomWidth));
+      if (onBar && hit.clientWidth > 0) names.add(`the scroll bar of .${hit.className}`);
+    }
+  }
+  cart.style.pointerEvents = '';
+  return [...names];
+}
+
 /**
  * What the agent could click, type in or scroll under the cart button, with every scroll of the page
  * at its start and then at its end; null while the button is not shown. The portal view lies over
@@ -115,56 +160,30 @@ async function resize(ui: Ui, { width, height }: typeof LARGE) {
 async function underCart(ui: Ui): Promise<string[] | null> {
   const found = new Set<string>();
   for (const end of [false, true]) {
-    const under = await ui.page.evaluate(async (end) => {
-      const scrollers = [...document.querySelectorAll<HTMLElement>('*')].filter((element) => {
-        const { overflowX, overflowY } = getComputedStyle(element);
-        const scrolls = (overflow: string) => overflow === 'auto' || overflow === 'scroll';
-        return (
-          (scrolls(overflowY) && element.scrollHeight > element.clientHeight) ||
-          (scrolls(overflowX) && element.scrollWidth > element.clientWidth)
-        );
-      });
-      for (const scroller of scrollers) {
-        scroller.scrollTop = end ? scroller.scrollHeight : 0;
-        scroller.scrollLeft = end ? scroller.scrollWidth : 0;
-      }
-      await new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn)));
-
-      const cart = document.querySelector<HTMLElement>('.fab-cart');
-      if (!cart || cart.getClientRects().length === 0) return null;
-      const { left, top, right, bottom } = cart.getBoundingClientRect();
-      const names = new Set<string>();
-      cart.style.pointerEvents = 'none';
-      for (let y = Math.floor(top); y < bottom; y++) {
-        for (let x = Math.floor(left); x < right; x++) {
-          const hit = document.elementFromPoint(x + 0.5, y + 0.5);
-          if (!hit) continue;
-          const control = hit.closest<HTMLElement>(
-            'a[href], button, input, select, textarea, label, summary, [contenteditable], ' +
-              '[role=button], [role=checkbox], [role=link], [role=option], [role=separator], ' +
-              '[role=slider], [role=tab], [tabindex]:not([tabindex="-1"])',
-          );
-          if (control) names.add(control.getAttribute('aria-label') ?? control.innerText.trim());
-          if (hit.closest('.home-classic__placeholder')) names.add('the portal view');
-          if (!scrollers.includes(hit as HTMLElement)) continue;
-          // A point that lies in a scroller but outside its client area and borders is on its bar.
-          const box = hit.getBoundingClientRect();
-          const style = getComputedStyle(hit);
-          const clientRight = box.left + hit.clientLeft + hit.clientWidth;
-          const clientBottom = box.top + hit.clientTop + hit.clientHeight;
-          const onBar =
-            (x >= clientRight && x < box.right - parseFloat(style.borderRightWidth)) ||
-            (y >= clientBottom && y < box.bottom - parseFloat(style.borderBottomWidth));
-          if (onBar) names.add(`the scroll bar of .${hit.className}`);
-        }
-      }
-      cart.style.pointerEvents = '';
-      return [...names];
-    }, end);
+    await ui.page.evaluate(scrollEverything, end);
+    const under = await ui.page.evaluate(namesUnderCart, CONTROLS);
     if (!under) return null;
     for (const name of under) found.add(name);
   }
   return [...found];
+}
+
+/** The controls of the page that, focused in turn and so scrolled into view, end under the cart. */
+function focusedUnderCart(ui: Ui): Promise<string[]> {
+  return ui.page.evaluate((controls) => {
+    const cart = document.querySelector('.fab-cart')?.getBoundingClientRect();
+    const under: string[] = [];
+    for (const control of document.querySelectorAll<HTMLElement>(`main :is(${controls})`)) {
+      control.focus();
+      if (!cart || document.activeElement !== control) continue;
+      const { left, top, right, bottom } = control.getBoundingClientRect();
+      if (left < cart.right && cart.left < right && top < cart.bottom && cart.top < bottom) {
+        under.push(control.getAttribute('aria-label') ?? control.innerText.trim());
+      }
+    }
+    (document.activeElement as HTMLElement | null)?.blur();
+    return under;
+  }, CONTROLS);
 }
 
 test('the cart button at its default place covers no control of any page', async ({
@@ -186,6 +205,10 @@ test('the cart button at its default place covers no control of any page', async
     await resize(ui, size);
     await ui.see('筛选后');
     expect(await underCart(ui), `at ${size.width}`).toEqual([]);
+    // Between its ends a scroll passes controls under the button; focus brings each clear of it.
+    await ui.click('更多筛选');
+    expect(await focusedUnderCart(ui), `at ${size.width}, every filter`).toEqual([]);
+    await ui.click('收起筛选');
   }
   for (const [page, text] of [
     ['主页', '待办看板'],

@@ -48,7 +48,7 @@ export function CollectPage() {
           采集历史
         </ToolButton>
       </header>
-      <div className="ost-page__body">
+      <div className="ost-page__body collect-page__body">
         <FilterCard control={filter} busyText="查询中…">
           <SortTags {...sort} />
         </FilterCard>
